@@ -1,0 +1,74 @@
+#include "look.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace Look {
+
+QFont verdana(qreal pointSize, int style)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(style & Bold);
+    font.setUnderline(style & Underline);
+    return font;
+}
+
+void setColours(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    setTextColour(widget, text);
+}
+
+void setTextColour(QWidget *widget, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    widget->setPalette(palette);
+}
+
+void styleButton(QWidget *button, qreal pointSize)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, grey);
+    palette.setColor(QPalette::ButtonText, black);
+    button->setPalette(palette);
+    button->setFont(verdana(pointSize, Bold));
+}
+
+void applyLayout(QWidget *client, const Placement *rows, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const Placement &row = rows[i];
+        auto *control = client->findChild<QWidget *>(QLatin1String(row.control));
+        if (!control)
+            continue;
+        QWidget *container = row.container
+            ? client->findChild<QWidget *>(QLatin1String(row.container)) : client;
+        if (control->parentWidget() != container)
+            control->setParent(container);
+        else
+            control->raise();
+        control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+    }
+}
+
+void fixAndCentre(QWidget *window)
+{
+    window->adjustSize();
+    window->setFixedSize(window->size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        window->move(available.center() - window->rect().center());
+    }
+}
+
+} // namespace Look

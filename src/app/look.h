@@ -1,0 +1,72 @@
+#pragma once
+
+// The shared look of the windows: their colours and fonts, the fixed layout
+// tables (positions in twips, 15 to a pixel at 96 dpi) and the helpers that
+// apply them.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace Look {
+
+inline const QString windowCaption = QStringLiteral("HX Qelvaris v1.25");
+
+inline const QColor rose {255, 192, 192};
+inline const QColor purple {128, 0, 128};
+inline const QColor darkPurple {64, 0, 64};
+inline const QColor darkGreen {0, 64, 0};
+inline const QColor blue {0, 0, 255};
+inline const QColor grey {128, 128, 128};
+inline const QColor navy {0, 0, 128};
+inline const QColor yellow {255, 255, 0};
+inline const QColor checkBlue {0, 0, 192};
+inline const QColor white {255, 255, 255};
+inline const QColor black {0, 0, 0};
+
+enum FontStyle { Plain = 0, Bold = 1, Underline = 2 };
+
+QFont verdana(qreal pointSize, int style = Plain);
+
+// Sets background and text colour together, so the windows read the same
+// under a dark desktop theme.
+void setColours(QWidget *widget, const QColor &background, const QColor &text);
+void setTextColour(QWidget *widget, const QColor &text);
+
+// A grey-faced button with a bold caption.
+void styleButton(QWidget *button, qreal pointSize);
+
+constexpr int twipsPerPixel = 15;
+inline int pixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+
+// One control's place: its container (nullptr for the client area) and its
+// left, top, width and height in twips.
+struct Placement {
+    const char *control;
+    const char *container;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Puts each named child of `client` into its container at its place, in
+// table order (later rows lie in front of earlier ones).
+template <std::size_t N>
+void applyLayout(QWidget *client, const Placement (&table)[N]);
+void applyLayout(QWidget *client, const Placement *rows, std::size_t count);
+
+template <std::size_t N>
+void applyLayout(QWidget *client, const Placement (&table)[N])
+{
+    applyLayout(client, table, N);
+}
+
+// Fixes the window at the size its contents ask for and centres it on the
+// screen.
+void fixAndCentre(QWidget *window);
+
+} // namespace Look

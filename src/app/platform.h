@@ -1,0 +1,53 @@
+#pragma once
+
+// The program's seams to the desktop: message boxes, the browser, the clock,
+// the random draw and the end of the process. Everything else calls these;
+// tests replace a handler to script the answers and record what was asked.
+
+#include <QDate>
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+namespace Platform {
+
+// Caption of every message box.
+inline const QString applicationTitle = QStringLiteral("HX Qelvaris");
+
+struct Message {
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// A modal message box with the application title; returns the button pressed.
+QMessageBox::StandardButton showMessage(const Message &message);
+
+// Hands a web address to the default browser and returns at once; failures
+// are not reported.
+void openAddress(const QString &address);
+
+QDate today();
+
+// The program-wide generator: seeded from the clock, drawn in [0, 1).
+void seedRandom();
+float drawRandom();
+
+// Ends the event loop; what follows main()'s exec() ends the process.
+void endProcess();
+
+using MessageHandler = std::function<QMessageBox::StandardButton(const Message &)>;
+using AddressHandler = std::function<void(const QString &)>;
+using DateSource = std::function<QDate()>;
+using RandomSource = std::function<float()>;
+using ProcessEnd = std::function<void()>;
+
+// Replace one seam; an empty function restores the real one.
+void setMessageHandler(MessageHandler handler);
+void setAddressHandler(AddressHandler handler);
+void setDateSource(DateSource source);
+void setRandomSource(RandomSource source);
+void setProcessEnd(ProcessEnd handler);
+
+} // namespace Platform

@@ -1,0 +1,225 @@
+#include "frmmain.h"
+
+#include "app/defaultkeys.h"
+#include "app/forms.h"
+#include "app/look.h"
+#include "app/platform.h"
+#include "app/programicon.h"
+#include "birthdata.h"
+#include "nameedit.h"
+#include "result/frmdisplay.h"
+#include "result/signdescriptions.h"
+#include "sign/ingresstable.h"
+#include "sign/rebellion_sign.h"
+#include "web/frmnagscreen2.h"
+#include "web/outreachmenus.h"
+#include "web/promotion.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr Look::Placement placements[] = {
+    {"Frame2", nullptr, 0, 0, 7140, 615},
+    {"Label61", "Frame2", 165, 120, 6810, 435},
+    {"Frame1", nullptr, 0, 600, 7140, 3975},
+    {"Label3", "Frame1", 120, 360, 6855, 975},
+    {"Picture1", "Frame1", 563, 1560, 6015, 1575},
+    {"Label1", "Picture1", 240, 330, 555, 195},
+    {"txtName", "Picture1", 1680, 240, 3735, 375},
+    {"Label5", "Picture1", 1920, 720, 405, 195},
+    {"Label7", "Picture1", 3240, 720, 510, 195},
+    {"Label6", "Picture1", 4680, 720, 390, 195},
+    {"Label2", "Picture1", 240, 1020, 1245, 195},
+    {"cboDate", "Picture1", 1680, 960, 900, 315},
+    {"cboMonth", "Picture1", 2760, 960, 1500, 315},
+    {"cboYear", "Picture1", 4440, 960, 1020, 315},
+    {"cmdNext", "Frame1", 563, 3240, 6015, 615},
+    {"Frame5", nullptr, 0, 4680, 7140, 855},
+    {"cmdExit", "Frame5", 6000, 195, 1020, 465},
+    // Back to front: the full-branding offer starts in front.
+    {"lblCobrand", "Frame5", 120, 165, 5745, 615},
+    {"lblFullBrand", "Frame5", 120, 165, 5745, 615},
+};
+constexpr int clientWidth = 7140;
+constexpr int clientHeight = 5535;
+
+QWidget *addArea(QWidget *parent, const char *name)
+{
+    auto *area = new QWidget(parent);
+    area->setObjectName(QLatin1String(name));
+    return area;
+}
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, int style)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(Look::verdana(8.25, style));
+    Look::setTextColour(label, Look::black);
+    return label;
+}
+
+QComboBox *addList(QWidget *parent, const char *name)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setFont(Look::verdana(8.25, Look::Bold));
+    Look::setColours(list, Look::rose, Look::purple);
+    list->setAutoFillBackground(false);
+    return list;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(Look::windowCaption);
+    setWindowIcon(programIcon());
+    createMenus();
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(Look::pixels(clientWidth), Look::pixels(clientHeight));
+    Look::setColours(client, Look::rose, Look::black);
+    setCentralWidget(client);
+
+    Look::setColours(addArea(client, "Frame2"), Look::white, Look::black);
+    addArea(client, "Frame1");
+    addArea(client, "Frame5");
+    createPromotionLabels(client);
+
+    QLabel *intro = addLabel(client, "Label3",
+                             QStringLiteral("HX Qelvaris describes your characteristics based on the placement of "
+                                            "Uranus in your birth chart. Uranus is a modern planet which is "
+                                            "considered to be the planet of revolution or rebellion. This sign "
+                                            "describes the unconventional and radical side of your personality "
+                                            "based on the placement of the planet in different signs."),
+                             Look::Bold);
+    intro->setWordWrap(true);
+    intro->setAlignment(Qt::AlignCenter);
+
+    createEntryPanel(client);
+
+    cmdNext = new QPushButton(QStringLiteral("Find My &Qelvaris"), client);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    Look::styleButton(cmdNext, 9);
+    cmdExit = new QPushButton(QStringLiteral("&Exit"), client);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    Look::styleButton(cmdExit, 8.25);
+
+    Look::applyLayout(client, placements);
+
+    setTabOrder(txtName, cboDate);
+    setTabOrder(cboDate, cboMonth);
+    setTabOrder(cboMonth, cboYear);
+    setTabOrder(cboYear, cmdNext);
+    setTabOrder(cmdNext, cmdExit);
+    txtName->setFocus();
+
+    connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+
+    Look::fixAndCentre(this);
+}
+
+void frmMain::createEntryPanel(QWidget *client)
+{
+    QWidget *panel = addArea(client, "Picture1");
+    addLabel(panel, "Label1", QStringLiteral("Name"), Look::Bold | Look::Underline);
+    addLabel(panel, "Label2", QStringLiteral("Date Of Birth"), Look::Bold | Look::Underline);
+    addLabel(panel, "Label5", QStringLiteral("Date"), Look::Underline);
+    addLabel(panel, "Label7", QStringLiteral("Month"), Look::Underline);
+    addLabel(panel, "Label6", QStringLiteral("Year"), Look::Underline);
+
+    txtName = new NameEdit(panel);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setFont(Look::verdana(8.25, Look::Bold));
+    Look::setColours(txtName, Look::rose, Look::purple);
+
+    // Filled once, at load.
+    cboDate = addList(panel, "cboDate");
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    cboMonth = addList(panel, "cboMonth");
+    for (const char *month : monthNames)
+        cboMonth->addItem(QLatin1String(month));
+    cboYear = addList(panel, "cboYear");
+    for (int year = firstCoveredYear; year <= lastCoveredYear; ++year)
+        cboYear->addItem(QString::number(year));
+    for (QComboBox *list : {cboDate, cboMonth, cboYear})
+        list->setCurrentIndex(0);
+}
+
+void frmMain::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(QStringLiteral("Find My &Qelvaris"), this, &frmMain::cmdNext_Click)
+        ->setObjectName(QStringLiteral("mnuFindMyRebellionSign"));
+    file->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuExit_Click)
+        ->setObjectName(QStringLiteral("mnuExit"));
+    addOutreachMenus(this, {QStringLiteral("Check for Software &Update"), "mnuHelp1", "mnuHelp2"});
+}
+
+bool frmMain::ValidateBirthData()
+{
+    const std::optional<BirthDataRefusal> refusal =
+        birthDataRefusal(txtName->text(), cboMonth->currentIndex(), cboDate->currentIndex(), cboYear->currentText());
+    if (!refusal)
+        return true;
+    Platform::showMessage({refusal->message});
+    if (refusal->focusName)
+        txtName->setFocus();
+    return false;
+}
+
+void frmMain::cmdNext_Click()
+{
+    if (!ValidateBirthData())
+        return;
+    modPlanetSign::FindRebellionSign(cboYear->currentText(), cboMonth->currentText(), cboDate->currentText());
+    const QString &sign = modPlanetSign::RebellionSign;
+
+    frmDisplay *display = form<frmDisplay>();
+    if (const std::optional<QString> description = signDescriptionFor(sign))
+        display->setSignDescription(*description);
+    display->setRebellionSign(sign);
+
+    hide();
+    form<frmNagScreen2>()->hide();
+    display->show();
+}
+
+void frmMain::cmdExit_Click()
+{
+    Forms::unload(this);
+}
+
+void frmMain::mnuExit_Click()
+{
+    Forms::unload(this);
+}
+
+void frmMain::formUnload()
+{
+    showExitPromotion();
+}
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressDefaultOrCancel(this, event, cmdExit))
+        QMainWindow::keyPressEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Forms::closeEvent(this, event);
+}

@@ -1,0 +1,17 @@
+#include "app/singleinstance.h"
+#include "app/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The program ends through EndProgram only, never because no window of
+    // it is visible (the exit promotion window may be the only one left).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance;
+    if (!startUp(instance))
+        return 0;
+    return QApplication::exec();
+}

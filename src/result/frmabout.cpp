@@ -1,0 +1,98 @@
+#include "frmabout.h"
+
+#include "app/forms.h"
+#include "app/linklabel.h"
+#include "app/look.h"
+#include "app/programicon.h"
+#include "web/pages.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr Look::Placement placements[] = {
+    {"picIcon", nullptr, 150, 150, 510, 510},
+    {"Label2", nullptr, 960, 285, 3360, 240},
+    {"Label1", nullptr, 210, 840, 5985, 855},
+    {"lblHomePage", nullptr, 1650, 1800, 4650, 195},
+    {"Label6", nullptr, 240, 2280, 5775, 675},
+    {"Label5", nullptr, 3690, 3000, 2610, 195},
+    {"Line2", nullptr, -60, 3360, 6420, 15},
+    {"cmdOK", nullptr, 5040, 3480, 1260, 345},
+};
+constexpr int clientWidth = 6345;
+constexpr int clientHeight = 3915;
+
+template <class Label>
+Label *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, const QColor &colour)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    Look::setTextColour(label, colour);
+    return label;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(Look::windowCaption);
+    setWindowIcon(programIcon());
+    setFixedSize(Look::pixels(clientWidth), Look::pixels(clientHeight));
+    Look::setColours(this, Look::rose, Look::black);
+
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setPixmap(programIcon().pixmap(Look::pixels(510)));
+
+    addLabel<QLabel>(this, "Label2", Look::windowCaption, Look::verdana(9.75, Look::Bold), Look::darkGreen);
+    addLabel<QLabel>(this, "Label1",
+                     QStringLiteral("HX Qelvaris describes the placement of Uranus in your birth chart. This new "
+                                    "planet is also known as the Revolutionary Planet. This sign shows the rebel "
+                                    "side of your personality. Copyright Halvexa, all rights reserved."),
+                     Look::verdana(8.25), Look::darkPurple)
+        ->setWordWrap(true);
+    auto *homePage = addLabel<LinkLabel>(this, "lblHomePage",
+                                         QStringLiteral("Click here to visit ") + forumHostName(),
+                                         Look::verdana(8.25, Look::Underline), Look::darkGreen);
+    addLabel<QLabel>(this, "Label6",
+                     QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                                    "online. Get this software fully branded for your website."),
+                     Look::verdana(8.25, Look::Bold), Look::purple)
+        ->setWordWrap(true);
+    auto *details = addLabel<LinkLabel>(this, "Label5", QStringLiteral("Click here for more details"),
+                                        Look::verdana(8.25, Look::Underline), Look::darkGreen);
+    details->setAlignment(Qt::AlignRight);
+
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line2"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    Look::setTextColour(line, Look::black);
+
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    Look::styleButton(ok, 8.25);
+    ok->setDefault(true);
+    ok->setFocus();
+
+    Look::applyLayout(this, placements);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(homePage, &LinkLabel::clicked, this, [] { OpenPage(PageKey::home); });
+    connect(details, &LinkLabel::clicked, this, [] { OpenPage(PageKey::fullyBranded); });
+}
+
+void frmAbout::showModal(QWidget *owner)
+{
+    frmAbout *box = form<frmAbout>();
+    box->setParent(owner, box->windowFlags());
+    box->exec();
+    Forms::unload(box);
+}

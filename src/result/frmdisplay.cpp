@@ -1,0 +1,175 @@
+#include "frmdisplay.h"
+
+#include "app/defaultkeys.h"
+#include "app/forms.h"
+#include "app/look.h"
+#include "app/programicon.h"
+#include "entry/frmmain.h"
+#include "signdescriptions.h"
+#include "web/frmnagscreen2.h"
+#include "web/outreachmenus.h"
+#include "web/promotion.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+// The frame and its description area are taller than the first design so the
+// longest texts (Taurus, Cancer) show whole; everything below moves down by
+// the same amount. The two headings are centred as before but wider, so they
+// fit in fonts wider than Verdana.
+constexpr int extraHeight = 300;
+
+constexpr Look::Placement placements[] = {
+    {"Frame2", nullptr, 0, 0, 7095, 735},
+    {"Label61", "Frame2", 60, 160, 6960, 465},
+    {"fraRebellionSign", nullptr, 0, 720, 7095, 3375 + extraHeight},
+    {"Label15", "fraRebellionSign", 847, 720, 5400, 210},
+    {"Label14", "fraRebellionSign", 847, 1200, 5400, 210},
+    {"lblRebellionSign", "fraRebellionSign", 2752, 1560, 1590, 210},
+    {"lblSignDesc", "fraRebellionSign", 120, 2040, 6855, 1095 + extraHeight + 180},
+    {"cmdBack", nullptr, 0, 4160 + extraHeight, 5775, 465},
+    {"cmdExit", nullptr, 5880, 4160 + extraHeight, 1215, 465},
+    {"Frame5", nullptr, 0, 4680 + extraHeight, 7095, 855},
+    // Back to front: the co-brand offer always lies in front here.
+    {"lblFullBrand", "Frame5", 75, 160, 6945, 615},
+    {"lblCobrand", "Frame5", 75, 160, 6945, 615},
+};
+constexpr int clientWidth = 7095;
+constexpr int clientHeight = 5535 + extraHeight;
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, const QColor &colour)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    Look::setTextColour(label, colour);
+    return label;
+}
+
+} // namespace
+
+frmDisplay::frmDisplay(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmDisplay"));
+    setWindowTitle(Look::windowCaption);
+    setWindowIcon(programIcon());
+    createMenus();
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(Look::pixels(clientWidth), Look::pixels(clientHeight));
+    Look::setColours(client, Look::rose, Look::black);
+    setCentralWidget(client);
+
+    auto *topStrip = new QWidget(client);
+    topStrip->setObjectName(QStringLiteral("Frame2"));
+    Look::setColours(topStrip, Look::white, Look::black);
+    auto *bottomStrip = new QWidget(client);
+    bottomStrip->setObjectName(QStringLiteral("Frame5"));
+    createPromotionLabels(client);
+
+    auto *frame = new QGroupBox(QStringLiteral("Qelvaris"), client);
+    frame->setObjectName(QStringLiteral("fraRebellionSign"));
+    frame->setFont(Look::verdana(9, Look::Bold));
+    Look::setTextColour(frame, Look::purple);
+
+    const QFont heading = Look::verdana(9, Look::Bold);
+    addLabel(client, "Label15", QStringLiteral("Uranus is known as the Rebellion Planet"), heading, Look::purple)
+        ->setAlignment(Qt::AlignCenter);
+    addLabel(client, "Label14", QStringLiteral("Uranus in Your Chart is Placed in"), heading, Look::purple)
+        ->setAlignment(Qt::AlignCenter);
+    lblRebellionSign = addLabel(client, "lblRebellionSign", QString(), heading, Look::black);
+    lblSignDesc = addLabel(client, "lblSignDesc", initialSignDescription(), Look::verdana(8.25, Look::Bold),
+                           Look::black);
+    lblSignDesc->setWordWrap(true);
+    lblSignDesc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    cmdBack = new QPushButton(QStringLiteral("&Back"), client);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    Look::styleButton(cmdBack, 8.25);
+    cmdExit = new QPushButton(QStringLiteral("&Exit"), client);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    Look::styleButton(cmdExit, 8.25);
+
+    Look::applyLayout(client, placements);
+    setTabOrder(cmdExit, cmdBack);
+    cmdExit->setFocus();
+
+    connect(cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);
+
+    Look::fixAndCentre(this);
+}
+
+void frmDisplay::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(QStringLiteral("&Back"), this, &frmDisplay::cmdBack_Click)
+        ->setObjectName(QStringLiteral("mnuFileBack"));
+    file->addAction(QStringLiteral("E&xit"), this, &frmDisplay::mnuExit_Click)
+        ->setObjectName(QStringLiteral("mnuExit"));
+    addOutreachMenus(this, {QStringLiteral("&Check for Software Update"), "mnuFileSep1", "mnuFileSep2"});
+}
+
+void frmDisplay::setRebellionSign(const QString &sign)
+{
+    // The sign line keeps its left edge and takes the width of its text.
+    lblRebellionSign->setText(sign);
+    lblRebellionSign->resize(lblRebellionSign->sizeHint().width(), lblRebellionSign->height());
+}
+
+void frmDisplay::setSignDescription(const QString &description)
+{
+    lblSignDesc->setText(description);
+}
+
+QString frmDisplay::rebellionSign() const
+{
+    return lblRebellionSign->text();
+}
+
+QString frmDisplay::signDescription() const
+{
+    return lblSignDesc->text();
+}
+
+void frmDisplay::cmdBack_Click()
+{
+    Forms::unload(this); // its closing step shows the exit promotion window
+    form<frmMain>()->show();
+    form<frmNagScreen2>()->hide();
+}
+
+void frmDisplay::cmdExit_Click()
+{
+    Forms::unload(this);
+}
+
+void frmDisplay::mnuExit_Click()
+{
+    cmdExit_Click();
+}
+
+void frmDisplay::formUnload()
+{
+    showExitPromotion();
+}
+
+void frmDisplay::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressDefaultOrCancel(this, event, cmdExit))
+        QMainWindow::keyPressEvent(event);
+}
+
+void frmDisplay::closeEvent(QCloseEvent *event)
+{
+    Forms::closeEvent(this, event);
+}

@@ -1,0 +1,257 @@
+#include "frmnagscreen2.h"
+
+#include "app/forms.h"
+#include "app/linklabel.h"
+#include "app/look.h"
+#include "app/platform.h"
+#include "app/programicon.h"
+#include "pages.h"
+#include "referralfields.h"
+#include "tellafriend.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Look::Placement placements[] = {
+    {"picNagscreen2Icon", nullptr, 360, 120, 540, 540},
+    {"Label2", nullptr, 120, 840, 6975, 1095},
+    {"Check1", nullptr, 30, 2040, 7185, 555},
+    {"cmdClose", nullptr, 6000, 2760, 1245, 375},
+    {"Frame2", nullptr, 120, 3240, 7065, 1455},
+    {"txtName", "Frame2", 85, 360, 3375, 285},
+    {"txtEmail", "Frame2", 3600, 360, 3375, 285},
+    {"txtFriendName", "Frame2", 85, 720, 3375, 285},
+    {"txtFriendEmail", "Frame2", 3600, 720, 3375, 285},
+    // Below the frame's visible area: out of sight, yet in the tab order.
+    {"txtMessage", "Frame2", 4800, 3600, 1815, 495},
+    {"cmdSubmit", "Frame2", 1920, 1080, 3375, 285},
+    {"Frame6", nullptr, 7320, 120, 3735, 4575},
+    {"Label3", "Frame6", 120, 360, 3495, 3855},
+};
+constexpr int clientWidth = 11115;
+constexpr int clientHeight = 4725;
+
+// The caption label and the other-programs link are sized to their text.
+constexpr int captionLeft = 1080;
+constexpr int captionTop = 240;
+constexpr int goToHomeLeft = 75;
+constexpr int goToHomeTop = 4250;
+
+QString otherProgramsText()
+{
+    return QStringLiteral("If you have enjoyed this software you will surely be interested in our other Orvane "
+                          "Softwares. From a single software, we have now grown to become the world\u2019s largest "
+                          "resource of orvane softwares. Be it astrology, psychic, tarot, numerology or occult, we "
+                          "have programs in all fields thus giving our users a wide choice depending on their "
+                          "interests.")
+        + QString(61, QLatin1Char(' '))
+        + QStringLiteral("All the programs in the Orvane Softwares suite are simple and easy to use. They are not "
+                         "only fun to use but also very informative. Try them out today and share your experience "
+                         "with your friends and family. ");
+}
+
+QGroupBox *navyFrame(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFont(Look::verdana(9.75, Look::Bold));
+    Look::setColours(frame, Look::navy, Look::white);
+    return frame;
+}
+
+template <class Field>
+Field *addField(QWidget *parent, const char *name, const QString &placeholder, const QString &initialText)
+{
+    auto *field = new Field(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setFont(QFont());
+    Look::setColours(field, Look::white, Look::black);
+    setFieldText(field, initialText);
+    new PlaceholderKeeper(field, placeholder);
+    return field;
+}
+
+} // namespace
+
+QString appealText(int number, const QString &domain)
+{
+    switch (number) {
+    case 0:
+        return QStringLiteral("Orvane Softwares, such as this can be created and maintained only with your support. "
+                              "The best way to support Halvexa is to visit %1 regularly and take part in the "
+                              "discussions and other activities on the board.")
+            .arg(domain);
+    case 1:
+        return QStringLiteral("Visit %1 regularly. Support %1 by taking part in the discussions and other "
+                              "activities. These softwares cannot be supported and maintained, without you "
+                              "regularly visiting %1")
+            .arg(domain);
+    case 2:
+        return QStringLiteral("%1 is a FREE online discussion forum for all things orvane. To help %1 develop and "
+                              "maintain this software visit Halvexa regularly.")
+            .arg(domain);
+    default:
+        return QStringLiteral("%1 needs your help. All you need to do is visit %1 regularly and take part in the "
+                              "various discussions and activites to help us maintain and develop more Orvane "
+                              "Softwares.")
+            .arg(domain);
+    }
+}
+
+int appealNumberFor(float draw)
+{
+    return std::clamp(static_cast<int>(draw * 4.0f), 0, 3);
+}
+
+frmNagScreen2::frmNagScreen2(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmNagScreen2"));
+    // Topmost, but it never takes the focus from the window the user is in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(Look::pixels(clientWidth), Look::pixels(clientHeight));
+    Look::setColours(this, Look::white, Look::black);
+
+    setWindowTitle(Look::windowCaption);
+    auto *caption = new QLabel(Look::windowCaption, this);
+    caption->setObjectName(QStringLiteral("lblNagScreen2Caption"));
+    QFont captionFont(QStringLiteral("MS Sans Serif"));
+    captionFont.setStyleHint(QFont::SansSerif);
+    captionFont.setPointSize(18);
+    caption->setFont(captionFont);
+    caption->adjustSize();
+    caption->move(Look::pixels(captionLeft), Look::pixels(captionTop));
+
+    setWindowIcon(programIcon());
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picNagscreen2Icon"));
+    icon->setPixmap(programIcon().pixmap(Look::pixels(540)));
+
+    Platform::seedRandom();
+    const QString domain = forumDomain();
+    Label2 = new QLabel(appealText(appealNumberFor(Platform::drawRandom()), domain), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    Label2->setFont(Look::verdana(9.75, Look::Bold));
+
+    Check1 = new QCheckBox(QStringLiteral("Click Here To Visit ") + forumHostName() + QStringLiteral(" Now"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setFont(Look::verdana(14.25));
+    Check1->setCursor(Qt::PointingHandCursor);
+    Look::setTextColour(Check1, Look::checkBlue);
+
+    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(true);
+    Look::styleButton(cmdClose, 8.25);
+
+    createReferralForm();
+
+    QGroupBox *programs = navyFrame(this, "Frame6", QStringLiteral("Download Orvane Softwares"));
+    auto *programsText = new QLabel(otherProgramsText(), programs);
+    programsText->setObjectName(QStringLiteral("Label3"));
+    programsText->setWordWrap(true);
+    programsText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    programsText->setFont(Look::verdana(9));
+    auto *goToHome = new LinkLabel(QStringLiteral("Click Here To Visit Orvane Softwares"), programs);
+    goToHome->setObjectName(QStringLiteral("lblGoToHome"));
+    goToHome->setFont(Look::verdana(9, Look::Bold | Look::Underline));
+    Look::setTextColour(goToHome, Look::yellow);
+    goToHome->adjustSize();
+    goToHome->move(Look::pixels(goToHomeLeft), Look::pixels(goToHomeTop));
+
+    Look::applyLayout(this, placements);
+
+    // Exit first, so it has the focus when the window is shown.
+    setTabOrder(cmdClose, Check1);
+    setTabOrder(Check1, findChild<QWidget *>(QStringLiteral("txtName")));
+    cmdClose->setFocus();
+
+    connect(Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
+    connect(goToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
+
+    Look::fixAndCentre(this);
+}
+
+void frmNagScreen2::createReferralForm()
+{
+    QGroupBox *frame = navyFrame(this, "Frame2", QStringLiteral("Refer A Friend"));
+    auto *name = addField<QLineEdit>(frame, "txtName", QStringLiteral("Your Name"), QStringLiteral("Your Name"));
+    auto *email = addField<EmailEdit>(frame, "txtEmail", QStringLiteral("Your Email Address"),
+                                      QStringLiteral("Your Email Address"));
+    auto *friendName = addField<QLineEdit>(frame, "txtFriendName", QStringLiteral("Friend's Name"),
+                                           QStringLiteral("Friend's Name"));
+    auto *friendEmail = addField<EmailEdit>(frame, "txtFriendEmail", QStringLiteral("Friend's Email Address"),
+                                            QStringLiteral("Friend's Email Address"));
+    auto *message = addField<QPlainTextEdit>(frame, "txtMessage", QStringLiteral("Your Message"),
+                                             QStringLiteral("Your Message\r\n"));
+    message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    message->setTabChangesFocus(true);
+
+    auto *submit = new QPushButton(QStringLiteral("Refer A Friend &Now"), frame);
+    submit->setObjectName(QStringLiteral("cmdSubmit"));
+    submit->setAutoDefault(true);
+    Look::styleButton(submit, 8.25);
+    connect(submit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+
+    setTabOrder(name, submit);
+    setTabOrder(submit, email);
+    setTabOrder(email, friendEmail);
+    setTabOrder(friendEmail, friendName);
+    setTabOrder(friendName, message);
+}
+
+QString frmNagScreen2::appeal() const
+{
+    return Label2->text();
+}
+
+void frmNagScreen2::Check1_Click()
+{
+    // Clearing the box raises this handler again, and that call finds it
+    // unchecked: one page per click, and the box never stays checked.
+    if (!Check1->isChecked())
+        return;
+    Check1->setChecked(false);
+    OpenPage(PageKey::home);
+}
+
+void frmNagScreen2::lblGoToHome_Click()
+{
+    OpenPage(PageKey::otherPrograms);
+}
+
+void frmNagScreen2::cmdClose_Click()
+{
+    EndProgram();
+}
+
+void frmNagScreen2::cmdSubmit_Click()
+{
+    const auto text = [this](const char *name) { return fieldText(findChild<QWidget *>(QLatin1String(name))); };
+    modTellAFriend::submitReferral(
+        {text("txtName"), text("txtEmail"), text("txtMessage"), text("txtFriendName"), text("txtFriendEmail")});
+}
+
+void frmNagScreen2::formUnload()
+{
+    EndProgram();
+}
+
+void frmNagScreen2::closeEvent(QCloseEvent *event)
+{
+    Forms::closeEvent(this, event);
+}
+
+void showExitPromotion()
+{
+    if (!Forms::isEnding())
+        form<frmNagScreen2>()->show();
+}

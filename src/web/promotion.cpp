@@ -1,0 +1,100 @@
+#include "promotion.h"
+
+#include "app/forms.h"
+#include "app/linklabel.h"
+#include "app/look.h"
+#include "app/platform.h"
+#include "entry/frmmain.h"
+#include "pages.h"
+
+#include <cmath>
+
+qint16 intCoBrandRandomNumber = 0;
+
+QString forumLineText()
+{
+    return QStringLiteral("The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit ")
+        + forumHostName() + QStringLiteral(" Now");
+}
+
+QString coBrandText()
+{
+    return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+                          "Put your site's name &&  link here. See \"Help\" for details.Click Here for more info "
+                          "on co-branding.");
+}
+
+QString fullBrandText()
+{
+    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                          "Get this software fully branded for your website. Click here for more details.");
+}
+
+namespace {
+
+// Captions treat "&&" as one ampersand; a plain-text label shows what it is given.
+QString shownCaption(QString caption)
+{
+    return caption.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+LinkLabel *createLink(QWidget *client, const char *name, const QString &text, const QString &pageKey)
+{
+    auto *label = new LinkLabel(shownCaption(text), client);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    QObject::connect(label, &LinkLabel::clicked, label, [pageKey] { OpenPage(pageKey); });
+    return label;
+}
+
+} // namespace
+
+void createPromotionLabels(QWidget *client)
+{
+    LinkLabel *forum = createLink(client, "Label61", forumLineText(), PageKey::home);
+    forum->setAlignment(Qt::AlignCenter);
+    forum->setFont(Look::verdana(9, Look::Bold | Look::Underline));
+    Look::setColours(forum, Look::white, Look::darkGreen);
+
+    // Opaque, so the front one hides the other and takes every click.
+    for (LinkLabel *offer : {createLink(client, "lblCobrand", coBrandText(), PageKey::coBrand),
+                             createLink(client, "lblFullBrand", fullBrandText(), PageKey::fullyBranded)}) {
+        offer->setFont(Look::verdana(8.25, Look::Bold | Look::Underline));
+        Look::setColours(offer, Look::rose, Look::blue);
+    }
+}
+
+int coBrandNumberFor(float draw)
+{
+    const float scaled = draw * 6.0f;
+    const float shifted = scaled + 1.0f;
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    return static_cast<int>(std::nearbyint(shifted));
+}
+
+FrontOffer frontOfferFor(int coBrandNumber)
+{
+    switch (coBrandNumber) {
+    case 2:
+    case 4:
+    case 6:
+        return FrontOffer::FullBrand;
+    case 1:
+    case 3:
+    case 5:
+        return FrontOffer::CoBrand;
+    default:
+        return FrontOffer::Unchanged;
+    }
+}
+
+void CoBrand_Randomize()
+{
+    intCoBrandRandomNumber = static_cast<qint16>(coBrandNumberFor(Platform::drawRandom()));
+    const FrontOffer front = frontOfferFor(intCoBrandRandomNumber);
+    if (front == FrontOffer::Unchanged)
+        return;
+    const char *name = front == FrontOffer::FullBrand ? "lblFullBrand" : "lblCobrand";
+    if (auto *label = form<frmMain>()->findChild<QWidget *>(QLatin1String(name)))
+        label->raise();
+}

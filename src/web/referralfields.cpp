@@ -1,0 +1,65 @@
+#include "referralfields.h"
+
+#include "app/platform.h"
+#include "app/typedkey.h"
+#include "tellafriend.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+QString fieldText(const QWidget *field)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(field))
+        return box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return {};
+}
+
+void setFieldText(QWidget *field, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->setText(text);
+    else if (auto *box = qobject_cast<QPlainTextEdit *>(field))
+        box->setPlainText(QString(text).remove(QLatin1Char('\r')));
+}
+
+PlaceholderKeeper::PlaceholderKeeper(QWidget *field, const QString &placeholder)
+    : QObject(field)
+    , placeholder(placeholder)
+{
+    field->installEventFilter(this);
+}
+
+bool PlaceholderKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return false;
+    // Switching windows or opening a message box is not leaving the field.
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    auto *field = static_cast<QWidget *>(watched);
+    const QString trimmed = modTellAFriend::trimSpaces(fieldText(field));
+    if (event->type() == QEvent::FocusIn && trimmed == placeholder)
+        setFieldText(field, QString());
+    else if (event->type() == QEvent::FocusOut && trimmed.isEmpty())
+        setFieldText(field, placeholder);
+    return false;
+}
+
+EmailEdit::EmailEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+void EmailEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (typedCharacter(event) == U' ') {
+        event->accept();
+        Platform::showMessage({modTellAFriend::spaceInEmailMessage, QMessageBox::Critical});
+        setFocus();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}

@@ -1,0 +1,70 @@
+#include "updatereminder.h"
+
+#include "app/platform.h"
+#include "app/settingsstore.h"
+#include "pages.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr int reminderInterval = 14;
+
+QString shortDateFormat()
+{
+    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    // A two-digit year reads back a century off ("26" as 1926).
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+bool storable(const QString &text)
+{
+    return modHelp::DecodeSettingText(modHelp::EncodeSettingText(text)) == text;
+}
+
+} // namespace
+
+QString reminderDateText(const QDate &date)
+{
+    const QString text = QLocale::system().toString(date, shortDateFormat());
+    return storable(text) ? text : date.toString(Qt::ISODate);
+}
+
+QDate reminderDateFrom(const QString &text)
+{
+    const QDate date = QLocale::system().toDate(text, shortDateFormat());
+    return date.isValid() ? date : QDate::fromString(text, Qt::ISODate);
+}
+
+ReminderStep reminderStep(const QString &stored, const QDate &today)
+{
+    if (stored.isEmpty())
+        return ReminderStep::StoreToday;
+    const QDate date = reminderDateFrom(stored);
+    if (!date.isValid())
+        return ReminderStep::Nothing;
+    const qint64 days = today.daysTo(date);
+    return days >= -reminderInterval && days <= reminderInterval ? ReminderStep::Nothing : ReminderStep::Ask;
+}
+
+void CheckUpdateReminder()
+{
+    const QDate today = Platform::today();
+    switch (reminderStep(ReadSetting(reminderKey), today)) {
+    case ReminderStep::Nothing:
+        return;
+    case ReminderStep::StoreToday:
+        WriteSetting(reminderKey, reminderDateText(today));
+        return;
+    case ReminderStep::Ask: {
+        const QMessageBox::StandardButton answer = Platform::showMessage(
+            {reminderQuestion, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
+        WriteSetting(reminderKey, reminderDateText(today));
+        if (answer == QMessageBox::Yes)
+            OpenPage(PageKey::download);
+        return;
+    }
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The update reminder: at start-up, when the day stored under "Duration" lies
+// more than 14 days from today, ask whether to open the download page, and
+// store today. The first run only stores today; a stored text that cannot be
+// read as a date keeps the reminder silent.
+
+#include <QDate>
+#include <QString>
+
+// Today's date in the user's short-date format, with a four-digit year so
+// that it reads back as the same date. Falls back to ISO form where the
+// user's format holds characters the store cannot keep.
+QString reminderDateText(const QDate &date);
+// The date a stored text stands for; invalid when it cannot be read.
+QDate reminderDateFrom(const QString &text);
+
+enum class ReminderStep { StoreToday, Ask, Nothing };
+ReminderStep reminderStep(const QString &stored, const QDate &today);
+
+inline const QString reminderKey = QStringLiteral("Duration");
+inline const QString reminderQuestion =
+    QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
+
+void CheckUpdateReminder();
