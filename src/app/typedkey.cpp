@@ -18,10 +18,11 @@ std::optional<char32_t> typedCharacter(const QKeyEvent *event)
     default:
         break;
     }
+    const Qt::KeyboardModifiers chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (chord == Qt::ControlModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return static_cast<char32_t>(event->key() - Qt::Key_A + 1);
     const QString text = event->text();
     if (!text.isEmpty())
         return text.toUcs4().value(0);
-    if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
-        return static_cast<char32_t>(event->key() - Qt::Key_A + 1);
     return std::nullopt;
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+// Scripts the program's seams for a test: message boxes are recorded and
+// answered, addresses are recorded instead of opened, the clock and the
+// random draw give what the test sets, and ending the process is counted.
+// unloadAllWindows() leaves no window behind for the next test.
+
+#include "app/forms.h"
+#include "app/platform.h"
+
+#include <QApplication>
+#include <QList>
+#include <QStringList>
+#include <QTest>
+
+struct SeamRecorder {
+    QList<Platform::Message> messages;
+    QStringList addresses;
+    int processEnds = 0;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QDate today {2026, 12, 12};
+    float draw = 0.0f;
+
+    SeamRecorder()
+    {
+        Platform::setMessageHandler([this](const Platform::Message &message) {
+            messages.append(message);
+            return answer;
+        });
+        Platform::setAddressHandler([this](const QString &address) { addresses.append(address); });
+        Platform::setDateSource([this] { return today; });
+        Platform::setRandomSource([this] { return draw; });
+        Platform::setProcessEnd([this] { ++processEnds; });
+    }
+
+    ~SeamRecorder()
+    {
+        Platform::setMessageHandler({});
+        Platform::setAddressHandler({});
+        Platform::setDateSource({});
+        Platform::setRandomSource({});
+        Platform::setProcessEnd({});
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Platform::Message &message : messages)
+            texts.append(message.text);
+        return texts;
+    }
+
+    void clear()
+    {
+        messages.clear();
+        addresses.clear();
+        processEnds = 0;
+    }
+};
+
+inline void processDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Unloads every window through EndProgram (the recorder keeps the process
+// alive) and checks that none is left.
+inline void unloadAllWindows()
+{
+    EndProgram();
+    processDeferredDeletes();
+    QVERIFY(Forms::loaded().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::topLevelWidgets().isEmpty(), 2000);
+}

@@ -1,0 +1,298 @@
+// The main window on the offscreen platform: its lists, the find command and
+// the result window it fills, Back, the validation messages and the name
+// box's key filter as the user meets them.
+
+#include "common/seamrecorder.h"
+#include "entry/frmmain.h"
+#include "result/frmdisplay.h"
+#include "result/signdescriptions.h"
+#include "sign/rebellion_sign.h"
+#include "web/frmnagscreen2.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void freshWindowLists();
+    void findShowsSignAndDescription_data();
+    void findShowsSignAndDescription();
+    void backKeepsEntriesAndSecondFindReplacesResult();
+    void menuFindBehavesAsButton();
+    void refusalsShowMessageAndKeepWindow_data();
+    void refusalsShowMessageAndKeepWindow();
+    void nameBoxKeyFilter();
+    void enterAndEscPressExit_data();
+    void enterAndEscPressExit();
+    void enterOnFindButtonFinds();
+
+private:
+    frmMain *showMain();
+    void pick(frmMain *window, const QString &name, int day, const QString &month, const QString &year);
+
+    std::unique_ptr<SeamRecorder> seams;
+};
+
+void tst_frmMain::init()
+{
+    seams = std::make_unique<SeamRecorder>();
+    modPlanetSign::RebellionSign.clear();
+}
+
+void tst_frmMain::cleanup()
+{
+    unloadAllWindows();
+    seams.reset();
+}
+
+frmMain *tst_frmMain::showMain()
+{
+    frmMain *window = form<frmMain>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 2000))
+        qWarning("main window did not become active");
+    return window;
+}
+
+void tst_frmMain::pick(frmMain *window, const QString &name, int day, const QString &month, const QString &year)
+{
+    window->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(name);
+    window->findChild<QComboBox *>(QStringLiteral("cboDate"))->setCurrentIndex(day - 1);
+    auto *months = window->findChild<QComboBox *>(QStringLiteral("cboMonth"));
+    months->setCurrentIndex(months->findText(month));
+    auto *years = window->findChild<QComboBox *>(QStringLiteral("cboYear"));
+    years->setCurrentIndex(years->findText(year));
+}
+
+void tst_frmMain::freshWindowLists()
+{
+    frmMain *window = showMain();
+    const auto list = [window](const char *name) { return window->findChild<QComboBox *>(QLatin1String(name)); };
+
+    const struct {
+        const char *name;
+        int count;
+        const char *first;
+        const char *last;
+    } lists[] = {{"cboDate", 31, "1", "31"}, {"cboMonth", 12, "January", "December"}, {"cboYear", 118, "1900", "2017"}};
+    for (const auto &expected : lists) {
+        QComboBox *box = list(expected.name);
+        QVERIFY(box);
+        QCOMPARE(box->count(), expected.count);
+        QCOMPARE(box->itemText(0), QLatin1String(expected.first));
+        QCOMPARE(box->itemText(box->count() - 1), QLatin1String(expected.last));
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(!box->isEditable());
+    }
+    auto *name = window->findChild<QLineEdit *>(QStringLiteral("txtName"));
+    QVERIFY(name->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(window->windowTitle(), QStringLiteral("HX Qelvaris v1.25"));
+
+    // Keyboard order.
+    const char *order[] = {"txtName", "cboDate", "cboMonth", "cboYear", "cmdNext", "cmdExit"};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QCOMPARE(window->findChild<QWidget *>(QLatin1String(order[i]))->nextInFocusChain(),
+                 window->findChild<QWidget *>(QLatin1String(order[i + 1])));
+    }
+}
+
+void tst_frmMain::findShowsSignAndDescription_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("sign");
+
+    QTest::newRow("Leo") << 1 << "January" << "1960" << "Leo";
+    QTest::newRow("Taurus") << 15 << "July" << "1937" << "Taurus";
+    QTest::newRow("boundary old") << 20 << "December" << "1904" << "Sagittarius";
+    QTest::newRow("boundary new") << 21 << "December" << "1904" << "Capricorn";
+    QTest::newRow("last date") << 31 << "December" << "2017" << "Aries";
+}
+
+void tst_frmMain::findShowsSignAndDescription()
+{
+    QFETCH(int, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(QString, sign);
+
+    frmMain *window = showMain();
+    pick(window, QStringLiteral("ANNA"), day, month, year);
+    window->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+
+    QVERIFY(seams->messages.isEmpty());
+    QCOMPARE(formState<frmMain>(), FormState::Hidden);
+    QCOMPARE(formState<frmDisplay>(), FormState::Visible);
+    QCOMPARE(formState<frmNagScreen2>(), FormState::Hidden);
+    frmDisplay *display = loadedForm<frmDisplay>();
+    QCOMPARE(display->rebellionSign(), sign);
+    QCOMPARE(display->signDescription(), signDescriptionFor(sign).value());
+    QCOMPARE(display->focusWidget(), display->findChild<QWidget *>(QStringLiteral("cmdExit")));
+}
+
+void tst_frmMain::backKeepsEntriesAndSecondFindReplacesResult()
+{
+    frmMain *window = showMain();
+    pick(window, QStringLiteral("ANNA"), 1, QStringLiteral("January"), QStringLiteral("1960"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+    QCOMPARE(loadedForm<frmDisplay>()->rebellionSign(), QStringLiteral("Leo"));
+
+    loadedForm<frmDisplay>()->findChild<QPushButton *>(QStringLiteral("cmdBack"))->click();
+    QCOMPARE(formState<frmMain>(), FormState::Visible);
+    QCOMPARE(formState<frmDisplay>(), FormState::NotLoaded);
+    QCOMPARE(formState<frmNagScreen2>(), FormState::Hidden);
+    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("txtName"))->text(), QStringLiteral("ANNA"));
+    QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("cboDate"))->currentText(), QStringLiteral("1"));
+    QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("cboMonth"))->currentText(), QStringLiteral("January"));
+    QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("cboYear"))->currentText(), QStringLiteral("1960"));
+
+    pick(window, QStringLiteral("ANNA"), 10, QStringLiteral("June"), QStringLiteral("1937"));
+    window->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+    QCOMPARE(loadedForm<frmDisplay>()->rebellionSign(), QStringLiteral("Taurus"));
+    QCOMPARE(loadedForm<frmDisplay>()->signDescription(), signDescriptionFor(QStringLiteral("Taurus")).value());
+}
+
+void tst_frmMain::menuFindBehavesAsButton()
+{
+    frmMain *window = showMain();
+    auto *find = window->findChild<QAction *>(QStringLiteral("mnuFindMyRebellionSign"));
+    QVERIFY(find);
+    QCOMPARE(find->text(), QStringLiteral("Find My &Qelvaris"));
+
+    find->trigger(); // empty name
+    QCOMPARE(seams->messageTexts(), QStringList {QStringLiteral("Please Enter Your Name")});
+    QCOMPARE(formState<frmMain>(), FormState::Visible);
+    QCOMPARE(formState<frmDisplay>(), FormState::NotLoaded);
+
+    pick(window, QStringLiteral("ANNA"), 1, QStringLiteral("January"), QStringLiteral("1960"));
+    find->trigger();
+    QCOMPARE(formState<frmDisplay>(), FormState::Visible);
+    QCOMPARE(loadedForm<frmDisplay>()->rebellionSign(), QStringLiteral("Leo"));
+}
+
+void tst_frmMain::refusalsShowMessageAndKeepWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("focusOnName");
+
+    QTest::newRow("empty name") << "" << 31 << "February" << "2001" << "Please Enter Your Name" << true;
+    QTest::newRow("31 February") << "ANNA" << 31 << "February" << "2000" << "Please Enter Correct Date of Birth!"
+                                 << false;
+    QTest::newRow("31 April") << "ANNA" << 31 << "April" << "2000" << "Please Enter Correct Date of Birth !" << false;
+    QTest::newRow("29 February 1900") << "ANNA" << 29 << "February" << "1900"
+                                      << "Please Enter Correct Date Or Month!" << false;
+}
+
+void tst_frmMain::refusalsShowMessageAndKeepWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(int, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(QString, message);
+    QFETCH(bool, focusOnName);
+
+    frmMain *window = showMain();
+    pick(window, name, day, month, year);
+    auto *find = window->findChild<QPushButton *>(QStringLiteral("cmdNext"));
+    find->setFocus();
+    find->click();
+
+    QCOMPARE(seams->messageTexts(), QStringList {message});
+    QCOMPARE(seams->messages.first().icon, QMessageBox::Information);
+    QCOMPARE(seams->messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(formState<frmMain>(), FormState::Visible);
+    QCOMPARE(formState<frmDisplay>(), FormState::NotLoaded);
+    QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("cboDate"))->currentIndex(), day - 1);
+    QCOMPARE(window->focusWidget(), focusOnName ? static_cast<QWidget *>(window->findChild<QLineEdit *>(
+                                                      QStringLiteral("txtName")))
+                                                : static_cast<QWidget *>(find));
+}
+
+void tst_frmMain::nameBoxKeyFilter()
+{
+    frmMain *window = showMain();
+    auto *name = window->findChild<QLineEdit *>(QStringLiteral("txtName"));
+    name->setFocus();
+
+    QTest::keyClicks(name, QStringLiteral("anna"));
+    QCOMPARE(name->text(), QStringLiteral("ANNA"));
+    QVERIFY(seams->messages.isEmpty());
+
+    QTest::keyClicks(name, QStringLiteral("1-'."));
+    QCOMPARE(name->text(), QStringLiteral("ANNA"));
+    QCOMPARE(seams->messageTexts(), QStringList(4, QStringLiteral("Please Enter only Letters")));
+
+    seams->clear();
+    QApplication::clipboard()->setText(QStringLiteral("123"));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_Eacute, QString(QChar(0xe9)), Qt::NoModifier);
+    QCOMPARE(name->text(), QStringLiteral("ANNA"));
+    QCOMPARE(seams->messages.size(), 3);
+
+    seams->clear();
+    QTest::keyClick(name, Qt::Key_Space);
+    QTest::keyClick(name, Qt::Key_B, Qt::ShiftModifier);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Left);
+    QTest::keyClick(name, Qt::Key_Delete);
+    QCOMPARE(name->text(), QStringLiteral("ANN"));
+    QVERIFY(seams->messages.isEmpty());
+}
+
+void tst_frmMain::enterAndEscPressExit_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter in name box") << "txtName" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in name box") << "txtName" << int(Qt::Key_Enter);
+    QTest::newRow("Enter on year list") << "cboYear" << int(Qt::Key_Return);
+    QTest::newRow("Esc in name box") << "txtName" << int(Qt::Key_Escape);
+    QTest::newRow("Esc on find button") << "cmdNext" << int(Qt::Key_Escape);
+}
+
+void tst_frmMain::enterAndEscPressExit()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+
+    frmMain *window = showMain();
+    auto *target = window->findChild<QWidget *>(focus);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+
+    QCOMPARE(formState<frmMain>(), FormState::NotLoaded);
+    QCOMPARE(formState<frmNagScreen2>(), FormState::Visible);
+    QVERIFY(seams->messages.isEmpty());
+}
+
+void tst_frmMain::enterOnFindButtonFinds()
+{
+    frmMain *window = showMain();
+    pick(window, QStringLiteral("ANNA"), 1, QStringLiteral("January"), QStringLiteral("1960"));
+    auto *find = window->findChild<QPushButton *>(QStringLiteral("cmdNext"));
+    find->setFocus();
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(formState<frmDisplay>(), FormState::Visible);
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"
