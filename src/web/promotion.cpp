@@ -66,10 +66,10 @@ void createPromotionLabels(QWidget *client)
 
 int coBrandNumberFor(float draw)
 {
-    const float scaled = draw * 6.0f;
-    const float shifted = scaled + 1.0f;
-    // nearbyint rounds in the default mode, to nearest with halves to even.
-    return static_cast<int>(std::nearbyint(shifted));
+    // Exact for every single-precision draw, so the values keep their shares
+    // (1 and 7 a twelfth each); nearbyint rounds halves to even in the
+    // default rounding mode.
+    return static_cast<int>(std::nearbyint(static_cast<double>(draw) * 6.0 + 1.0));
 }
 
 FrontOffer frontOfferFor(int coBrandNumber)

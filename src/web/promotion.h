@@ -19,7 +19,7 @@ QString fullBrandText();
 // layout table places them.
 void createPromotionLabels(QWidget *client);
 
-// r × 6 + 1 in single precision, rounded half to even: 1 to 7.
+// r × 6 + 1 for a single-precision draw r, rounded half to even: 1 to 7.
 int coBrandNumberFor(float draw);
 
 enum class FrontOffer { FullBrand, CoBrand, Unchanged };

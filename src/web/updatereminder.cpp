@@ -12,7 +12,7 @@ constexpr int reminderInterval = 14;
 
 QString shortDateFormat()
 {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
     // A two-digit year reads back a century off ("26" as 1926).
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
@@ -28,14 +28,22 @@ bool storable(const QString &text)
 
 QString reminderDateText(const QDate &date)
 {
-    const QString text = QLocale::system().toString(date, shortDateFormat());
+    const QString text = QLocale().toString(date, shortDateFormat());
     return storable(text) ? text : date.toString(Qt::ISODate);
 }
 
 QDate reminderDateFrom(const QString &text)
 {
-    const QDate date = QLocale::system().toDate(text, shortDateFormat());
-    return date.isValid() ? date : QDate::fromString(text, Qt::ISODate);
+    // The user's own short format reads texts with a two-digit year, which
+    // land a century back and so bring the question, after which the date is
+    // stored in full.
+    const QLocale locale;
+    for (const QString &format : {shortDateFormat(), locale.dateFormat(QLocale::ShortFormat)}) {
+        const QDate date = locale.toDate(text, format);
+        if (date.isValid())
+            return date;
+    }
+    return QDate::fromString(text, Qt::ISODate);
 }
 
 ReminderStep reminderStep(const QString &stored, const QDate &today)

@@ -72,3 +72,12 @@ inline void unloadAllWindows()
     QVERIFY(Forms::loaded().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::topLevelWidgets().isEmpty(), 2000);
 }
+
+// The next widget that Tab reaches after `widget`.
+inline QWidget *nextTabStop(QWidget *widget)
+{
+    QWidget *next = widget->nextInFocusChain();
+    while (next != widget && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}

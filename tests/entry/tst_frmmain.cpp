@@ -102,7 +102,7 @@ void tst_frmMain::freshWindowLists()
     // Keyboard order.
     const char *order[] = {"txtName", "cboDate", "cboMonth", "cboYear", "cmdNext", "cmdExit"};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-        QCOMPARE(window->findChild<QWidget *>(QLatin1String(order[i]))->nextInFocusChain(),
+        QCOMPARE(nextTabStop(window->findChild<QWidget *>(QLatin1String(order[i]))),
                  window->findChild<QWidget *>(QLatin1String(order[i + 1])));
     }
 }
