@@ -61,6 +61,16 @@ void applyLayout(QWidget *client, const Placement *rows, std::size_t count)
     }
 }
 
+void fitToText(QWidget *label, int maxWidth)
+{
+    QFont font = label->font();
+    while (label->sizeHint().width() > maxWidth && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+    label->resize(label->sizeHint());
+}
+
 void fixAndCentre(QWidget *window)
 {
     window->adjustSize();

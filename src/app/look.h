@@ -65,6 +65,11 @@ void applyLayout(QWidget *client, const Placement (&table)[N])
     applyLayout(client, table, N);
 }
 
+// Sizes a one-line label to its text; where the text is wider than
+// `maxWidth` (a fallback font wider than the one designed for), the font
+// steps down until it fits.
+void fitToText(QWidget *label, int maxWidth);
+
 // Fixes the window at the size its contents ask for and centres it on the
 // screen.
 void fixAndCentre(QWidget *window);

@@ -70,7 +70,7 @@ Field *addField(QWidget *parent, const char *name, const QString &placeholder, c
 {
     auto *field = new Field(parent);
     field->setObjectName(QLatin1String(name));
-    field->setFont(QFont());
+    field->setFont(Look::verdana(8.25));
     Look::setColours(field, Look::white, Look::black);
     setFieldText(field, initialText);
     new PlaceholderKeeper(field, placeholder);
@@ -163,10 +163,10 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     goToHome->setObjectName(QStringLiteral("lblGoToHome"));
     goToHome->setFont(Look::verdana(9, Look::Bold | Look::Underline));
     Look::setTextColour(goToHome, Look::yellow);
-    goToHome->adjustSize();
-    goToHome->move(Look::pixels(goToHomeLeft), Look::pixels(goToHomeTop));
 
     Look::applyLayout(this, placements);
+    goToHome->move(Look::pixels(goToHomeLeft), Look::pixels(goToHomeTop));
+    Look::fitToText(goToHome, programs->width() - goToHome->x());
 
     // Exit first, so it has the focus when the window is shown.
     setTabOrder(cmdClose, Check1);
