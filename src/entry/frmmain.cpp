@@ -33,7 +33,8 @@ constexpr Look::Placement placements[] = {
     {"Label1", "Picture1", 240, 330, 555, 195},
     {"txtName", "Picture1", 1680, 240, 3735, 375},
     {"Label5", "Picture1", 1920, 720, 405, 195},
-    {"Label7", "Picture1", 3240, 720, 510, 195},
+    // Wider than first designed, so "Month" fits in fonts wider than Verdana.
+    {"Label7", "Picture1", 3240, 720, 600, 195},
     {"Label6", "Picture1", 4680, 720, 390, 195},
     {"Label2", "Picture1", 240, 1020, 1245, 195},
     {"cboDate", "Picture1", 1680, 960, 900, 315},

@@ -72,6 +72,16 @@ void tst_SettingsStore::roundTripOfEveryStorableCode()
 
     WriteSetting(QStringLiteral("Every code"), all);
     QCOMPARE(ReadSetting(QStringLiteral("Every code")), all);
+
+    // Through the file itself, not the in-memory copy: a copy of the file
+    // under another name is read afresh.
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("HXFreeQelvaris")).sync();
+    const QString copy = folder.filePath(QStringLiteral("Copy.ini"));
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(folder.filePath(QStringLiteral("HXFreeQelvaris.ini")), copy));
+    QCoreApplication::setApplicationName(QStringLiteral("Copy"));
+    QCOMPARE(ReadSetting(QStringLiteral("Every code")), all);
+    QCoreApplication::setApplicationName(QStringLiteral("HXFreeQelvaris"));
 }
 
 void tst_SettingsStore::plainValueWrittenByAnotherToolLosesLowCharacters()

@@ -1,0 +1,161 @@
+// What the user sees of each window: client areas at their designed sizes,
+// and no text cut off, the longest sign descriptions and every appeal text
+// included.
+
+#include "common/seamrecorder.h"
+#include "entry/frmmain.h"
+#include "result/frmabout.h"
+#include "result/frmdisplay.h"
+#include "result/signdescriptions.h"
+#include "sign/ingresstable.h"
+#include "web/frmnagscreen2.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMainWindow>
+
+namespace {
+
+// Every label, button and check box shows its whole text in its place.
+void verifyNothingClipped(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(window) || label->objectName().isEmpty())
+            continue;
+        const QByteArray name = window->objectName().toLatin1() + '.' + label->objectName().toLatin1();
+        if (label->wordWrap()) {
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name.constData());
+        } else {
+            QVERIFY2(label->sizeHint().width() <= label->width(), name.constData());
+        }
+        // Inside its container too.
+        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), name.constData());
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const QByteArray name = window->objectName().toLatin1() + '.' + button->objectName().toLatin1();
+        const int textWidth = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+        const int indicator = qobject_cast<QCheckBox *>(button) ? 24 : 0;
+        QVERIFY2(textWidth + indicator + 4 <= button->width(), name.constData());
+    }
+}
+
+} // namespace
+
+class tst_Layout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { seams = std::make_unique<SeamRecorder>(); }
+    void cleanup()
+    {
+        unloadAllWindows();
+        seams.reset();
+    }
+
+    void clientSizes();
+    void mainWindowNothingClipped();
+    void resultWindowFitsEveryDescription();
+    void aboutBoxNothingClipped();
+    void exitWindowFitsEveryAppeal();
+    void darkThemeReadsTheSame_data();
+    void darkThemeReadsTheSame();
+
+private:
+    std::unique_ptr<SeamRecorder> seams;
+};
+
+void tst_Layout::clientSizes()
+{
+    QCOMPARE(form<frmMain>()->centralWidget()->size(), QSize(476, 369));
+    QCOMPARE(form<frmDisplay>()->centralWidget()->width(), 473);
+    QCOMPARE(form<frmAbout>()->size(), QSize(423, 261));
+    QCOMPARE(form<frmNagScreen2>()->size(), QSize(741, 315));
+}
+
+void tst_Layout::mainWindowNothingClipped()
+{
+    frmMain *window = form<frmMain>();
+    window->show();
+    verifyNothingClipped(window);
+}
+
+void tst_Layout::resultWindowFitsEveryDescription()
+{
+    frmDisplay *window = form<frmDisplay>();
+    window->show();
+    for (int sign = 0; sign < signCount; ++sign) {
+        const QString name = QString::fromLatin1(signName(Sign(sign)));
+        window->setRebellionSign(name);
+        window->setSignDescription(signDescriptionFor(name).value());
+        verifyNothingClipped(window);
+    }
+}
+
+void tst_Layout::aboutBoxNothingClipped()
+{
+    frmAbout *box = form<frmAbout>();
+    box->show();
+    verifyNothingClipped(box);
+}
+
+void tst_Layout::exitWindowFitsEveryAppeal()
+{
+    for (const float draw : {0.0f, 0.3f, 0.6f, 0.9f}) {
+        seams->draw = draw;
+        frmNagScreen2 *window = form<frmNagScreen2>();
+        window->show();
+        verifyNothingClipped(window);
+        unloadForm<frmNagScreen2>(); // ends the program; the recorder keeps the test running
+        processDeferredDeletes();
+    }
+}
+
+Q_DECLARE_METATYPE(std::function<QWidget *()>)
+
+void tst_Layout::darkThemeReadsTheSame_data()
+{
+    QTest::addColumn<std::function<QWidget *()>>("client");
+    QTest::newRow("main") << std::function<QWidget *()>([] { return form<frmMain>()->centralWidget(); });
+    QTest::newRow("result") << std::function<QWidget *()>([] { return form<frmDisplay>()->centralWidget(); });
+    QTest::newRow("about") << std::function<QWidget *()>([]() -> QWidget * { return form<frmAbout>(); });
+    QTest::newRow("exit") << std::function<QWidget *()>([]() -> QWidget * { return form<frmNagScreen2>(); });
+}
+
+void tst_Layout::darkThemeReadsTheSame()
+{
+    QFETCH(std::function<QWidget *()>, client);
+
+    const auto render = [&client] {
+        const QImage image = client()->grab().toImage();
+        EndProgram();
+        processDeferredDeletes();
+        return image;
+    };
+    const QImage light = render();
+
+    const QPalette original = QApplication::palette();
+    QPalette dark;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, QColor(35, 35, 38));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    dark.setColor(QPalette::Light, QColor(70, 70, 70));
+    dark.setColor(QPalette::Dark, QColor(20, 20, 20));
+    dark.setColor(QPalette::Mid, QColor(50, 50, 50));
+    QApplication::setPalette(dark);
+    const QImage darkImage = render();
+    QApplication::setPalette(original);
+
+    QCOMPARE(darkImage.size(), light.size());
+    int differing = 0;
+    for (int y = 0; y < light.height(); ++y) {
+        for (int x = 0; x < light.width(); ++x)
+            differing += light.pixel(x, y) != darkImage.pixel(x, y);
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+}
+
+QTEST_MAIN(tst_Layout)
+#include "tst_layout.moc"
