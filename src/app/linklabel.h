@@ -1,7 +1,8 @@
 #pragma once
 
 // A label that works as a link: a pointing-hand pointer while the mouse is
-// over it, and clicked() on a single click.
+// over it, and clicked() on a single click. Screen readers see it as a link
+// named by its text, with a press action; it takes no keyboard focus.
 
 #include <QLabel>
 
@@ -11,6 +12,9 @@ class LinkLabel : public QLabel
 
 public:
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+
+    // What a click does; the accessible press action calls it too.
+    void activate();
 
 signals:
     void clicked();

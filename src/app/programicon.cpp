@@ -1,51 +1,43 @@
 #include "programicon.h"
 
-#include "look.h"
-
+#include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
+#include <QSvgRenderer>
 
 namespace {
 
-QPixmap paintIcon(int size)
+// Renders the scalable icon at whatever size is asked for, when it is asked.
+class SvgIconEngine : public QIconEngine
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 64.0, size / 64.0);
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        renderer().render(painter, rect);
+    }
 
-    painter.setPen(QPen(Look::purple, 2));
-    painter.setBrush(Look::rose);
-    painter.drawEllipse(QRectF(2, 2, 60, 60));
+    // The default leaves the pixmap's background unset.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap image(size);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, image.rect(), mode, state);
+        return image;
+    }
 
-    // The Uranus glyph: a circle with a dot under a cross with a spire.
-    QPen glyph(Look::purple, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(glyph);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(22, 36, 20, 20));
-    painter.drawLine(QPointF(32, 36), QPointF(32, 10));
-    painter.drawLine(QPointF(22, 22), QPointF(42, 22));
-    QPainterPath spire;
-    spire.moveTo(25, 16);
-    spire.lineTo(32, 9);
-    spire.lineTo(39, 16);
-    painter.drawPath(spire);
-    painter.setBrush(Look::purple);
-    painter.drawEllipse(QPointF(32, 46), 3, 3);
-    return pixmap;
-}
+    QIconEngine *clone() const override { return new SvgIconEngine; }
+
+private:
+    static QSvgRenderer &renderer()
+    {
+        static QSvgRenderer svg(QStringLiteral(":/icons/example.halvexa.HXFreeQelvaris.svg"));
+        return svg;
+    }
+};
 
 } // namespace
 
 QIcon programIcon()
 {
-    static const QIcon icon = [] {
-        QIcon built;
-        for (const int size : {16, 32, 48, 64})
-            built.addPixmap(paintIcon(size));
-        return built;
-    }();
-    return icon;
+    return QIcon(new SvgIconEngine);
 }

@@ -134,11 +134,11 @@ frmMain::frmMain(QWidget *parent)
 void frmMain::createEntryPanel(QWidget *client)
 {
     QWidget *panel = addArea(client, "Picture1");
-    addLabel(panel, "Label1", QStringLiteral("Name"), Look::Bold | Look::Underline);
+    QLabel *nameLabel = addLabel(panel, "Label1", QStringLiteral("Name"), Look::Bold | Look::Underline);
     addLabel(panel, "Label2", QStringLiteral("Date Of Birth"), Look::Bold | Look::Underline);
-    addLabel(panel, "Label5", QStringLiteral("Date"), Look::Underline);
-    addLabel(panel, "Label7", QStringLiteral("Month"), Look::Underline);
-    addLabel(panel, "Label6", QStringLiteral("Year"), Look::Underline);
+    QLabel *dayLabel = addLabel(panel, "Label5", QStringLiteral("Date"), Look::Underline);
+    QLabel *monthLabel = addLabel(panel, "Label7", QStringLiteral("Month"), Look::Underline);
+    QLabel *yearLabel = addLabel(panel, "Label6", QStringLiteral("Year"), Look::Underline);
 
     txtName = new NameEdit(panel);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -157,6 +157,12 @@ void frmMain::createEntryPanel(QWidget *client)
         cboYear->addItem(QString::number(year));
     for (QComboBox *list : {cboDate, cboMonth, cboYear})
         list->setCurrentIndex(0);
+
+    // Screen readers name each box by the heading above it.
+    nameLabel->setBuddy(txtName);
+    dayLabel->setBuddy(cboDate);
+    monthLabel->setBuddy(cboMonth);
+    yearLabel->setBuddy(cboYear);
 }
 
 void frmMain::createMenus()

@@ -70,6 +70,7 @@ Field *addField(QWidget *parent, const char *name, const QString &placeholder, c
 {
     auto *field = new Field(parent);
     field->setObjectName(QLatin1String(name));
+    field->setAccessibleName(placeholder);
     field->setFont(Look::verdana(8.25));
     Look::setColours(field, Look::white, Look::black);
     setFieldText(field, initialText);

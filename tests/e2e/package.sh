@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the program as a package would: the desktop entry and the
+# AppStream metadata validate, the .deb names the libraries it links as its
+# dependencies, and the program unpacked from it starts from its desktop
+# entry's Exec line with the window class the entry names.
+build=${2:?usage: $0 PROGRAM BUILD_DIR}
+source "$(dirname "$0")/lib.sh"
+
+app_id=example.halvexa.HXFreeQelvaris
+DESTDIR=$scratch/install cmake --install "$build" --prefix /usr >/dev/null
+desktop_file=$scratch/install/usr/share/applications/$app_id.desktop
+desktop-file-validate "$desktop_file" || fail "desktop entry does not validate"
+appstreamcli validate --no-net "$scratch/install/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null \
+    || fail "AppStream metadata does not validate"
+[[ -f $scratch/install/usr/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "icon not installed"
+
+cpack -G DEB -B "$scratch/package" --config "$build/CPackConfig.cmake" >/dev/null || fail "cpack failed"
+deb=$(ls "$scratch"/package/HXFreeQelvaris-*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6svg6 libc6; do
+    [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
+done
+
+dpkg-deb -x "$deb" "$scratch/root"
+exec_line=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$app_id.desktop")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$scratch/root/usr/share/applications/$app_id.desktop")
+program="$scratch/root/usr/bin/$exec_line"
+[[ -x $program ]] || fail "Exec line does not name the installed program"
+start_program
+main=$(wait_window "HX Qelvaris v1.25")
+[[ -n $main ]] || fail "the installed program showed no main window"
+xprop -id "$main" WM_CLASS | grep -q "\"$wm_class\"" || fail "window class is not $wm_class"
+echo "package: ok"
