@@ -25,6 +25,14 @@ public:
         return image;
     }
 
+    // Without sizes of its own, a scalable icon is rendered up to 128 pixels
+    // for the window manager when a window is shown; these cover title bars
+    // and task lists.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+
     QIconEngine *clone() const override { return new SvgIconEngine; }
 
 private:

@@ -145,16 +145,22 @@ void frmMain::createEntryPanel(QWidget *client)
     txtName->setFont(Look::verdana(8.25, Look::Bold));
     Look::setColours(txtName, Look::rose, Look::purple);
 
-    // Filled once, at load.
-    cboDate = addList(panel, "cboDate");
+    // Filled once, at load, each in one insertion.
+    QStringList days;
     for (int day = 1; day <= 31; ++day)
-        cboDate->addItem(QString::number(day));
-    cboMonth = addList(panel, "cboMonth");
+        days.append(QString::number(day));
+    QStringList months;
     for (const char *month : monthNames)
-        cboMonth->addItem(QLatin1String(month));
-    cboYear = addList(panel, "cboYear");
+        months.append(QLatin1String(month));
+    QStringList years;
     for (int year = firstCoveredYear; year <= lastCoveredYear; ++year)
-        cboYear->addItem(QString::number(year));
+        years.append(QString::number(year));
+    cboDate = addList(panel, "cboDate");
+    cboDate->addItems(days);
+    cboMonth = addList(panel, "cboMonth");
+    cboMonth->addItems(months);
+    cboYear = addList(panel, "cboYear");
+    cboYear->addItems(years);
     for (QComboBox *list : {cboDate, cboMonth, cboYear})
         list->setCurrentIndex(0);
 
