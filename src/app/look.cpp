@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -9,7 +10,15 @@ namespace Look {
 
 QFont verdana(qreal pointSize, int style)
 {
-    QFont font(QStringLiteral("Verdana"));
+    // Where Verdana is missing, the font system's stand-in is looked up once
+    // and named directly: asking for the missing family again for every size
+    // and weight costs a fresh fallback search each time, at start-up.
+    static const QString family = [] {
+        QFont wanted(QStringLiteral("Verdana"));
+        wanted.setStyleHint(QFont::SansSerif);
+        return QFontInfo(wanted).family();
+    }();
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(style & Bold);
