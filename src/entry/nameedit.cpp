@@ -6,9 +6,12 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 NameEdit::NameEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    setMaxLength(std::numeric_limits<int>::max()); // the name has no length limit
 }
 
 void NameEdit::keyPressEvent(QKeyEvent *event)

@@ -15,6 +15,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -73,6 +75,8 @@ Field *addField(QWidget *parent, const char *name, const QString &placeholder, c
     field->setAccessibleName(placeholder);
     field->setFont(Look::verdana(8.25));
     Look::setColours(field, Look::white, Look::black);
+    if constexpr (std::is_base_of_v<QLineEdit, Field>)
+        field->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own, not Qt's 32767
     setFieldText(field, initialText);
     new PlaceholderKeeper(field, placeholder);
     return field;

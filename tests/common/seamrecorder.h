@@ -58,8 +58,11 @@ struct SeamRecorder {
     }
 };
 
+// Delivers what the event loop would: the posted events, then the deletions
+// of unloaded windows. (Without a running loop, posted events would pile up.)
 inline void processDeferredDeletes()
 {
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

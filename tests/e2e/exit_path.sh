@@ -19,6 +19,7 @@ done
 kill -0 "$program_pid" || fail "the program ended before its exit window"
 
 press_in "$exit_window" Return
-[[ $(wait_exit "$program_pid") -eq 0 ]] || fail "exit status not 0"
+wait_exit "$program_pid"
+[[ $exit_status -eq 0 ]] || fail "exit status not 0 ($exit_status)"
 [[ -z $(visible_windows "HX Qelvaris") ]] || fail "a window was left"
 echo "exit path: ok"

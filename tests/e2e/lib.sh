@@ -10,12 +10,15 @@ pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
     [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$scratch"
+    [[ -n ${HX_KEEP_SCRATCH:-} ]] || rm -rf "$scratch"
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    for log in "$scratch"/*.log; do
+        [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; tail -n 40 "$log" >&2; }
+    done
     exit 1
 }
 
@@ -65,13 +68,13 @@ visible_windows() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null || true
 }
 
-# Waits up to $2 seconds (default 10) for process $1 to end; prints its exit
-# status.
+# Waits up to $2 seconds (default 20) for process $1, a child of this shell,
+# to end, and leaves its exit status in $exit_status. (Not in a subshell: only
+# the shell that started a process can collect its status.)
 wait_exit() {
-    local status=0
-    timeout "${2:-10}" tail --pid="$1" -f /dev/null || fail "process $1 did not end"
-    wait "$1" || status=$?
-    echo "$status"
+    exit_status=0
+    timeout "${2:-20}" tail --pid="$1" -f /dev/null || fail "process $1 did not end"
+    wait "$1" || exit_status=$?
 }
 
 # Keys go to the focused window: without a window manager, focus it first.

@@ -15,7 +15,8 @@ box=$(wait_window "HX Qelvaris")
 [[ -n $box ]] || fail "second instance showed no message"
 [[ $(visible_windows "^HX Qelvaris v1.25\$" | wc -l) -eq 1 ]] || fail "second instance showed a window"
 press_in "$box" Return
-[[ $(wait_exit "$second") -eq 0 ]] || fail "second instance did not end cleanly"
+wait_exit "$second"
+[[ $exit_status -eq 0 ]] || fail "second instance did not end cleanly ($exit_status)"
 kill -0 "$first" || fail "first instance ended"
 [[ $(visible_windows "^HX Qelvaris v1.25\$") == "$main" ]] || fail "first instance lost its window"
 
