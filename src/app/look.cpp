@@ -1,7 +1,11 @@
 #include "look.h"
 
+#include "programicon.h"
+
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -68,6 +72,28 @@ void applyLayout(QWidget *client, const Placement *rows, std::size_t count)
             control->raise();
         control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
     }
+}
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, const QColor &colour)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    setTextColour(label, colour);
+    return label;
+}
+
+QWidget *setUpMainWindow(QMainWindow *window, const char *name, int clientWidth, int clientHeight)
+{
+    window->setObjectName(QLatin1String(name));
+    window->setWindowTitle(windowCaption);
+    window->setWindowIcon(programIcon());
+    auto *client = new QWidget(window);
+    client->setFixedSize(pixels(clientWidth), pixels(clientHeight));
+    setColours(client, rose, black);
+    window->setCentralWidget(client);
+    return client;
 }
 
 void fitToText(QWidget *label, int maxWidth)

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
+class QMainWindow;
 class QWidget;
 
 namespace Look {
@@ -69,6 +71,13 @@ void applyLayout(QWidget *client, const Placement (&table)[N])
 // `maxWidth` (a fallback font wider than the one designed for), the font
 // steps down until it fits.
 void fitToText(QWidget *label, int maxWidth);
+
+// A named plain-text label in the given font and text colour.
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, const QColor &colour);
+
+// Names and captions a main window and gives it its rose client area of the
+// given size in twips, which its layout table fills.
+QWidget *setUpMainWindow(QMainWindow *window, const char *name, int clientWidth, int clientHeight);
 
 // Fixes the window at the size its contents ask for and centres it on the
 // screen.

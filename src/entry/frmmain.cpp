@@ -4,7 +4,6 @@
 #include "app/forms.h"
 #include "app/look.h"
 #include "app/platform.h"
-#include "app/programicon.h"
 #include "birthdata.h"
 #include "nameedit.h"
 #include "result/frmdisplay.h"
@@ -59,12 +58,7 @@ QWidget *addArea(QWidget *parent, const char *name)
 
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, int style)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(Look::verdana(8.25, style));
-    Look::setTextColour(label, Look::black);
-    return label;
+    return Look::addLabel(parent, name, text, Look::verdana(8.25, style), Look::black);
 }
 
 QComboBox *addList(QWidget *parent, const char *name)
@@ -82,15 +76,8 @@ QComboBox *addList(QWidget *parent, const char *name)
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(Look::windowCaption);
-    setWindowIcon(programIcon());
+    QWidget *client = Look::setUpMainWindow(this, "frmMain", clientWidth, clientHeight);
     createMenus();
-
-    auto *client = new QWidget(this);
-    client->setFixedSize(Look::pixels(clientWidth), Look::pixels(clientHeight));
-    Look::setColours(client, Look::rose, Look::black);
-    setCentralWidget(client);
 
     Look::setColours(addArea(client, "Frame2"), Look::white, Look::black);
     addArea(client, "Frame1");
@@ -218,7 +205,7 @@ void frmMain::cmdExit_Click()
 
 void frmMain::mnuExit_Click()
 {
-    Forms::unload(this);
+    cmdExit_Click();
 }
 
 void frmMain::formUnload()

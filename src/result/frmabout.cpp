@@ -25,15 +25,13 @@ constexpr Look::Placement placements[] = {
 constexpr int clientWidth = 6345;
 constexpr int clientHeight = 3915;
 
-template <class Label>
-Label *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, const QColor &colour)
+LinkLabel *addLink(QWidget *parent, const char *name, const QString &text)
 {
-    auto *label = new Label(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    Look::setTextColour(label, colour);
-    return label;
+    auto *link = new LinkLabel(text, parent);
+    link->setObjectName(QLatin1String(name));
+    link->setFont(Look::verdana(8.25, Look::Underline));
+    Look::setTextColour(link, Look::darkGreen);
+    return link;
 }
 
 } // namespace
@@ -51,23 +49,20 @@ frmAbout::frmAbout(QWidget *parent)
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setPixmap(programIcon().pixmap(Look::pixels(510)));
 
-    addLabel<QLabel>(this, "Label2", Look::windowCaption, Look::verdana(9.75, Look::Bold), Look::darkGreen);
-    addLabel<QLabel>(this, "Label1",
+    Look::addLabel(this, "Label2", Look::windowCaption, Look::verdana(9.75, Look::Bold), Look::darkGreen);
+    Look::addLabel(this, "Label1",
                      QStringLiteral("HX Qelvaris describes the placement of Uranus in your birth chart. This new "
                                     "planet is also known as the Revolutionary Planet. This sign shows the rebel "
                                     "side of your personality. Copyright Halvexa, all rights reserved."),
                      Look::verdana(8.25), Look::darkPurple)
         ->setWordWrap(true);
-    auto *homePage = addLabel<LinkLabel>(this, "lblHomePage",
-                                         QStringLiteral("Click here to visit ") + forumHostName(),
-                                         Look::verdana(8.25, Look::Underline), Look::darkGreen);
-    addLabel<QLabel>(this, "Label6",
+    LinkLabel *homePage = addLink(this, "lblHomePage", QStringLiteral("Click here to visit ") + forumHostName());
+    Look::addLabel(this, "Label6",
                      QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
                                     "online. Get this software fully branded for your website."),
                      Look::verdana(8.25, Look::Bold), Look::purple)
         ->setWordWrap(true);
-    auto *details = addLabel<LinkLabel>(this, "Label5", QStringLiteral("Click here for more details"),
-                                        Look::verdana(8.25, Look::Underline), Look::darkGreen);
+    LinkLabel *details = addLink(this, "Label5", QStringLiteral("Click here for more details"));
     details->setAlignment(Qt::AlignRight);
 
     auto *line = new QFrame(this);

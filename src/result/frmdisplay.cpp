@@ -3,7 +3,6 @@
 #include "app/defaultkeys.h"
 #include "app/forms.h"
 #include "app/look.h"
-#include "app/programicon.h"
 #include "entry/frmmain.h"
 #include "signdescriptions.h"
 #include "web/frmnagscreen2.h"
@@ -43,30 +42,13 @@ constexpr Look::Placement placements[] = {
 constexpr int clientWidth = 7095;
 constexpr int clientHeight = 5535 + extraHeight;
 
-QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, const QColor &colour)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    Look::setTextColour(label, colour);
-    return label;
-}
-
 } // namespace
 
 frmDisplay::frmDisplay(QWidget *parent)
     : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("frmDisplay"));
-    setWindowTitle(Look::windowCaption);
-    setWindowIcon(programIcon());
+    QWidget *client = Look::setUpMainWindow(this, "frmDisplay", clientWidth, clientHeight);
     createMenus();
-
-    auto *client = new QWidget(this);
-    client->setFixedSize(Look::pixels(clientWidth), Look::pixels(clientHeight));
-    Look::setColours(client, Look::rose, Look::black);
-    setCentralWidget(client);
 
     auto *topStrip = new QWidget(client);
     topStrip->setObjectName(QStringLiteral("Frame2"));
@@ -81,12 +63,12 @@ frmDisplay::frmDisplay(QWidget *parent)
     Look::setTextColour(frame, Look::purple);
 
     const QFont heading = Look::verdana(9, Look::Bold);
-    addLabel(client, "Label15", QStringLiteral("Uranus is known as the Rebellion Planet"), heading, Look::purple)
+    Look::addLabel(client, "Label15", QStringLiteral("Uranus is known as the Rebellion Planet"), heading, Look::purple)
         ->setAlignment(Qt::AlignCenter);
-    addLabel(client, "Label14", QStringLiteral("Uranus in Your Chart is Placed in"), heading, Look::purple)
+    Look::addLabel(client, "Label14", QStringLiteral("Uranus in Your Chart is Placed in"), heading, Look::purple)
         ->setAlignment(Qt::AlignCenter);
-    lblRebellionSign = addLabel(client, "lblRebellionSign", QString(), heading, Look::black);
-    lblSignDesc = addLabel(client, "lblSignDesc", initialSignDescription(), Look::verdana(8.25, Look::Bold),
+    lblRebellionSign = Look::addLabel(client, "lblRebellionSign", QString(), heading, Look::black);
+    lblSignDesc = Look::addLabel(client, "lblSignDesc", initialSignDescription(), Look::verdana(8.25, Look::Bold),
                            Look::black);
     lblSignDesc->setWordWrap(true);
     lblSignDesc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

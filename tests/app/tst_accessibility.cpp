@@ -3,7 +3,7 @@
 // their page, and the link labels add no stops to the keyboard order.
 
 #include "app/linklabel.h"
-#include "common/seamrecorder.h"
+#include "common/windowtest.h"
 #include "entry/frmmain.h"
 #include "result/frmabout.h"
 #include "result/frmdisplay.h"
@@ -33,25 +33,17 @@ QString spokenName(QAccessibleInterface *accessible)
 
 } // namespace
 
-class tst_Accessibility : public QObject
+class tst_Accessibility : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { seams = std::make_unique<SeamRecorder>(); }
-    void cleanup()
-    {
-        unloadAllWindows();
-        seams.reset();
-    }
 
     void everyControlIsNamed_data();
     void everyControlIsNamed();
     void listsAreLabelledByTheirHeadings();
     void linksArePressableLinksWithoutTabStops();
 
-private:
-    std::unique_ptr<SeamRecorder> seams;
 };
 
 void tst_Accessibility::everyControlIsNamed_data()

@@ -3,7 +3,7 @@
 // each refer-a-friend field, then sent. Nothing crashes, only what the
 // filters allow reaches the boxes, and the request decodes back to the texts.
 
-#include "common/seamrecorder.h"
+#include "common/windowtest.h"
 #include "entry/frmmain.h"
 #include "web/frmnagscreen2.h"
 #include "web/referralfields.h"
@@ -43,24 +43,16 @@ void typeCharacter(QWidget *field, char32_t code)
 
 } // namespace
 
-class tst_BadInput : public QObject
+class tst_BadInput : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { seams = std::make_unique<SeamRecorder>(); }
-    void cleanup()
-    {
-        unloadAllWindows();
-        seams.reset();
-    }
 
     void everyCodeIntoNameBox();
     void everyCodeIntoEmailFields();
     void hugePastesIntoReferralForm();
 
-private:
-    std::unique_ptr<SeamRecorder> seams;
 };
 
 void tst_BadInput::everyCodeIntoNameBox()

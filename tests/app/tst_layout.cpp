@@ -2,7 +2,7 @@
 // and no text cut off, the longest sign descriptions and every appeal text
 // included.
 
-#include "common/seamrecorder.h"
+#include "common/windowtest.h"
 #include "entry/frmmain.h"
 #include "result/frmabout.h"
 #include "result/frmdisplay.h"
@@ -42,17 +42,11 @@ void verifyNothingClipped(QWidget *window)
 
 } // namespace
 
-class tst_Layout : public QObject
+class tst_Layout : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { seams = std::make_unique<SeamRecorder>(); }
-    void cleanup()
-    {
-        unloadAllWindows();
-        seams.reset();
-    }
 
     void clientSizes();
     void mainWindowNothingClipped();
@@ -62,8 +56,6 @@ private slots:
     void darkThemeReadsTheSame_data();
     void darkThemeReadsTheSame();
 
-private:
-    std::unique_ptr<SeamRecorder> seams;
 };
 
 void tst_Layout::clientSizes()

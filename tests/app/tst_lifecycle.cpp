@@ -3,7 +3,7 @@
 // EndProgram's unloading, its re-entry from the exit window, and nothing left
 // on screen.
 
-#include "common/seamrecorder.h"
+#include "common/windowtest.h"
 #include "entry/frmmain.h"
 #include "result/frmabout.h"
 #include "result/frmdisplay.h"
@@ -77,13 +77,11 @@ Q_DECLARE_METATYPE(Start)
 Q_DECLARE_METATYPE(Event)
 Q_DECLARE_METATYPE(States)
 
-class tst_Lifecycle : public QObject
+class tst_Lifecycle : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void transitions_data();
     void transitions();
@@ -94,19 +92,7 @@ private slots:
 
 private:
     void reach(Start start);
-    std::unique_ptr<SeamRecorder> seams;
 };
-
-void tst_Lifecycle::init()
-{
-    seams = std::make_unique<SeamRecorder>();
-}
-
-void tst_Lifecycle::cleanup()
-{
-    unloadAllWindows();
-    seams.reset();
-}
 
 void tst_Lifecycle::reach(Start start)
 {
@@ -202,14 +188,8 @@ void tst_Lifecycle::aboutBoxChangesNoState()
             modal->close();
     });
     // Bounded: should the box never show, the timer above finds nothing and
-    // the watchdog below closes whatever is modal.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, this, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    watchdog.start(3000);
+    // the watchdog closes whatever is modal.
+    const ModalWatchdog watchdog;
     chooseMenu<frmDisplay>("mnuAbout");
     processDeferredDeletes();
 

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 struct SeamRecorder {
     QList<Platform::Message> messages;
@@ -84,3 +85,22 @@ inline QWidget *nextTabStop(QWidget *widget)
         next = next->nextInFocusChain();
     return next;
 }
+
+// Closes whatever modal box is open after `milliseconds`, so a test that
+// opens one ends even when its own steps fail to close it.
+class ModalWatchdog
+{
+public:
+    explicit ModalWatchdog(int milliseconds = 3000)
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        timer.start(milliseconds);
+    }
+
+private:
+    QTimer timer;
+};

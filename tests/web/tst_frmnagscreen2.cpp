@@ -2,20 +2,18 @@
 // check box that opens the home page once per click and never stays checked,
 // topmost without taking the focus, and Exit holding the focus.
 
-#include "common/seamrecorder.h"
+#include "common/windowtest.h"
 #include "web/frmnagscreen2.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
-class tst_frmNagScreen2 : public QObject
+class tst_frmNagScreen2 : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void appealChoice_data();
     void appealChoice();
@@ -25,20 +23,7 @@ private slots:
     void topmostWithoutFocusAndExitFocused();
     void otherProgramsText();
 
-private:
-    std::unique_ptr<SeamRecorder> seams;
 };
-
-void tst_frmNagScreen2::init()
-{
-    seams = std::make_unique<SeamRecorder>();
-}
-
-void tst_frmNagScreen2::cleanup()
-{
-    unloadAllWindows();
-    seams.reset();
-}
 
 void tst_frmNagScreen2::appealChoice_data()
 {

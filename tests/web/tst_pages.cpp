@@ -3,7 +3,7 @@
 // co-brand rotation's choice of the front offer.
 
 #include "app/linklabel.h"
-#include "common/seamrecorder.h"
+#include "common/windowtest.h"
 #include "entry/frmmain.h"
 #include "result/frmabout.h"
 #include "result/frmdisplay.h"
@@ -43,13 +43,11 @@ QWidget *openWindow(Window window)
 
 Q_DECLARE_METATYPE(Window)
 
-class tst_Pages : public QObject
+class tst_Pages : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void pageAddressForKey();
     void eachControlOpensItsPage_data();
@@ -62,20 +60,7 @@ private slots:
     void resultWindowAlwaysCoBrand();
     void aboutBoxIsModalAndLinksKeepItOpen();
 
-private:
-    std::unique_ptr<SeamRecorder> seams;
 };
-
-void tst_Pages::init()
-{
-    seams = std::make_unique<SeamRecorder>();
-}
-
-void tst_Pages::cleanup()
-{
-    unloadAllWindows();
-    seams.reset();
-}
 
 void tst_Pages::pageAddressForKey()
 {
@@ -247,13 +232,7 @@ void tst_Pages::aboutBoxIsModalAndLinksKeepItOpen()
         stayedOpen = box->isVisible();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    QTimer watchdog; // the box must close even when the steps above fail
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, this, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    watchdog.start(3000);
+    const ModalWatchdog watchdog; // the box closes even when the steps above fail
     main->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     processDeferredDeletes();
 

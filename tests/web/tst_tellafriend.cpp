@@ -2,7 +2,7 @@
 // request address whose values decode back to exactly the trimmed texts, the
 // placeholders on focus in and out, and the e-mail fields' space filter.
 
-#include "common/seamrecorder.h"
+#include "common/windowtest.h"
 #include "web/frmnagscreen2.h"
 #include "web/referralfields.h"
 #include "web/tellafriend.h"
@@ -35,13 +35,11 @@ ReferralValues validWith(Change change)
 
 } // namespace
 
-class tst_TellAFriend : public QObject
+class tst_TellAFriend : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void checks_data();
     void checks();
@@ -51,20 +49,7 @@ private slots:
     void emailFieldRefusesTypedSpace();
     void formOnWindowSendsRequest();
 
-private:
-    std::unique_ptr<SeamRecorder> seams;
 };
-
-void tst_TellAFriend::init()
-{
-    seams = std::make_unique<SeamRecorder>();
-}
-
-void tst_TellAFriend::cleanup()
-{
-    unloadAllWindows();
-    seams.reset();
-}
 
 void tst_TellAFriend::checks_data()
 {
