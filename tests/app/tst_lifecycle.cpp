@@ -185,7 +185,7 @@ void tst_Lifecycle::aboutBoxChangesNoState()
     QTimer::singleShot(0, this, [&during] {
         during = currentStates();
         if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
+            QTest::keyClick(modal, Qt::Key_Return); // OK is the default button
     });
     // Bounded: should the box never show, the timer above finds nothing and
     // the watchdog closes whatever is modal.
