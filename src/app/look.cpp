@@ -67,7 +67,7 @@ void applyLayout(QWidget *client, const Placement *rows, std::size_t count)
         QWidget *container = row.container
             ? client->findChild<QWidget *>(QLatin1String(row.container)) : client;
         if (control->parentWidget() != container)
-            control->setParent(container);
+            control->setParent(container); // lands in front of its siblings
         else
             control->raise();
         control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));

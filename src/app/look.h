@@ -5,6 +5,7 @@
 // apply them.
 
 #include <QColor>
+#include <QtGlobal>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -42,7 +43,7 @@ void setTextColour(QWidget *widget, const QColor &text);
 void styleButton(QWidget *button, qreal pointSize);
 
 constexpr int twipsPerPixel = 15;
-inline int pixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+inline int pixels(int twips) { return qRound(twips / double(twipsPerPixel)); }
 
 // One control's place: its container (nullptr for the client area) and its
 // left, top, width and height in twips.
@@ -57,8 +58,6 @@ struct Placement {
 
 // Puts each named child of `client` into its container at its place, in
 // table order (later rows lie in front of earlier ones).
-template <std::size_t N>
-void applyLayout(QWidget *client, const Placement (&table)[N]);
 void applyLayout(QWidget *client, const Placement *rows, std::size_t count);
 
 template <std::size_t N>
