@@ -3,7 +3,6 @@
 #include "platform.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 
 namespace {
 

@@ -67,7 +67,6 @@ QComboBox *addList(QWidget *parent, const char *name)
     list->setObjectName(QLatin1String(name));
     list->setFont(Look::verdana(8.25, Look::Bold));
     Look::setColours(list, Look::rose, Look::purple);
-    list->setAutoFillBackground(false);
     return list;
 }
 

@@ -2,11 +2,11 @@
 // that survive the INI file unchanged, kept in a scratch folder.
 
 #include "app/settingsstore.h"
+#include "common/scratchsettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -33,13 +33,12 @@ private slots:
     void otherExecutableNameStartsEmpty();
 
 private:
-    QTemporaryDir folder;
+    ScratchSettings folder;
 };
 
 void tst_SettingsStore::initTestCase()
 {
     QVERIFY(folder.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     QCoreApplication::setApplicationName(QStringLiteral("HXFreeQelvaris"));
 }
 

@@ -3,6 +3,7 @@
 // which is then the only window loaded, with the co-brand draw applied.
 
 #include "app/settingsstore.h"
+#include "common/scratchsettings.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
 #include "common/seamrecorder.h"
@@ -14,7 +15,6 @@
 #include "web/updatereminder.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 
 class tst_StartUp : public QObject
 {
@@ -33,20 +33,19 @@ private slots:
 private:
     QString lockPath() const { return folder.filePath(QStringLiteral("test.lock")); }
 
-    QTemporaryDir folder;
+    ScratchSettings folder;
     std::unique_ptr<SeamRecorder> seams;
 };
 
 void tst_StartUp::initTestCase()
 {
     QVERIFY(folder.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
 
 void tst_StartUp::init()
 {
     seams = std::make_unique<SeamRecorder>();
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName()).clear();
+    ScratchSettings::clear();
 }
 
 void tst_StartUp::cleanup()

@@ -2,11 +2,11 @@
 // the clock and the answer scripted and the store in a scratch folder.
 
 #include "app/settingsstore.h"
+#include "common/scratchsettings.h"
 #include "common/seamrecorder.h"
 #include "web/updatereminder.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 
 class tst_UpdateReminder : public QObject
 {
@@ -23,21 +23,20 @@ private slots:
     void storedDateReadsBackAsSameDate();
 
 private:
-    QTemporaryDir folder;
+    ScratchSettings folder;
     std::unique_ptr<SeamRecorder> seams;
 };
 
 void tst_UpdateReminder::initTestCase()
 {
     QVERIFY(folder.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
 
 void tst_UpdateReminder::init()
 {
     seams = std::make_unique<SeamRecorder>();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName()).clear();
+    ScratchSettings::clear();
 }
 
 void tst_UpdateReminder::cleanup()
