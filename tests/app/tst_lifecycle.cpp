@@ -87,6 +87,7 @@ private slots:
     void transitions();
     void aboutBoxChangesNoState();
     void endProgramRunsEachUnloadStepOnce();
+    void unloadingWindowThatEndsProgramRunsItsStepOnce();
     void endProgramFromResultLeavesNothingOnScreen();
     void exitWindowCloseBoxEndsProgram();
 
@@ -237,6 +238,25 @@ void tst_Lifecycle::endProgramRunsEachUnloadStepOnce()
     QCOMPARE(seams->processEnds, 1);
     QVERIFY(Forms::loaded().isEmpty());
     QVERIFY(!first.window && !reentering.window && !last.window);
+}
+
+void tst_Lifecycle::unloadingWindowThatEndsProgramRunsItsStepOnce()
+{
+    // The exit window's close box: the unload comes first, EndProgram from
+    // inside its step.
+    CountedWindow other;
+    CountedWindow ending;
+    ending.endsProgram = true;
+    other.load();
+    ending.load();
+
+    Forms::unload(ending.window);
+    processDeferredDeletes();
+
+    QCOMPARE(ending.unloads, 1);
+    QCOMPARE(other.unloads, 1);
+    QCOMPARE(seams->processEnds, 1);
+    QVERIFY(Forms::loaded().isEmpty());
 }
 
 void tst_Lifecycle::endProgramFromResultLeavesNothingOnScreen()

@@ -68,6 +68,8 @@ full_run "unwritable configuration folder" XDG_CONFIG_HOME="$scratch/not-a-folde
 
 full_run "no runtime folder" -u XDG_RUNTIME_DIR
 
+full_run "runtime folder that cannot be created" XDG_RUNTIME_DIR="$scratch/not-a-folder/runtime"
+
 env "$program" >/dev/null 2>&1 &
 killed=$!
 [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "no window before the kill"

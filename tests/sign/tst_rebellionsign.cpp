@@ -192,7 +192,9 @@ void tst_RebellionSign::wholeYears()
     QFETCH(int, last);
     QFETCH(QString, sign);
     for (int year = first; year <= last; ++year) {
-        for (const char *month : {"January", "June", "December"}) {
+        // In a year without a change the month text decides nothing, even
+        // one the month list never holds.
+        for (const char *month : {"January", "June", "December", "", "june", "Smarch"}) {
             for (const char *day : {"1", "15", "31"}) {
                 QCOMPARE(rebellionSignFor(QString::number(year), QLatin1String(month), QLatin1String(day)),
                          Expected(sign));

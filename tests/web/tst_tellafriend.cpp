@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 using modTellAFriend::ReferralValues;
@@ -86,6 +87,12 @@ void tst_TellAFriend::checks_data()
     QTest::newRow("friend's name placeholder")
         << validWith([](ReferralValues &v) { v.friendName = QStringLiteral("Friend's Name"); })
         << QStringLiteral("Please Enter Your Friend's Name");
+    QTest::newRow("message checked before friend's name")
+        << validWith([](ReferralValues &v) {
+               v.message = QString();
+               v.friendName = QStringLiteral("Friend's Name");
+           })
+        << QStringLiteral("Please Enter Your Message");
     QTest::newRow("name checked before friend's name")
         << validWith([](ReferralValues &v) { v.name = v.friendName = QString(); })
         << QStringLiteral("Please Enter Your Name");
@@ -127,6 +134,16 @@ void tst_TellAFriend::addressDecodesToTrimmedTexts_data()
         v.name = QStringLiteral("Zo\u00eb+Chlo\u00e9");
         v.email = QStringLiteral("zo\u00eb+tag@mail.example");
     });
+    QTest::newRow("blanks around the name")
+        << validWith([](ReferralValues &v) { v.name = QStringLiteral("  Ann "); });
+    QTest::newRow("blanks around the e-mail")
+        << validWith([](ReferralValues &v) { v.email = QStringLiteral(" ann@mail.example  "); });
+    QTest::newRow("blanks around the message")
+        << validWith([](ReferralValues &v) { v.message = QStringLiteral("  Hi there  "); });
+    QTest::newRow("blanks around the friend's name")
+        << validWith([](ReferralValues &v) { v.friendName = QStringLiteral(" Bob  "); });
+    QTest::newRow("blanks around the friend's e-mail")
+        << validWith([](ReferralValues &v) { v.friendEmail = QStringLiteral("  bob@mail.example "); });
     QTest::newRow("pasted space inside address")
         << validWith([](ReferralValues &v) { v.friendEmail = QStringLiteral("bob @mail.example"); });
 }
@@ -141,9 +158,12 @@ void tst_TellAFriend::addressDecodesToTrimmedTexts()
     const QString prefix = QStringLiteral("https://www.halvexa.example/hx-free-qelvaris/ssd.php?page=hxos-refer-a-friend&");
     QVERIFY(address.startsWith(prefix));
     const QStringList pairs = address.mid(prefix.size()).split(QLatin1Char('&'));
-    const QStringList expected {modTellAFriend::trimSpaces(form.name), modTellAFriend::trimSpaces(form.email),
-                                modTellAFriend::trimSpaces(form.message), modTellAFriend::trimSpaces(form.friendName),
-                                modTellAFriend::trimSpaces(form.friendEmail),
+    // Only blanks are trimmed: the untouched message keeps its line break.
+    const auto trimmed = [](const QString &text) {
+        return QString(text).remove(QRegularExpression(QStringLiteral("^ +| +$")));
+    };
+    const QStringList expected {trimmed(form.name), trimmed(form.email), trimmed(form.message),
+                                trimmed(form.friendName), trimmed(form.friendEmail),
                                 QStringLiteral("https://www.halvexa.example/hx-free-qelvaris/")};
     QCOMPARE(pairs.size(), 6);
     for (int i = 0; i < 6; ++i) {
@@ -172,7 +192,16 @@ void tst_TellAFriend::placeholders()
     submit->setFocus(Qt::TabFocusReason);
     QCOMPARE(name->text(), QStringLiteral("Your Name"));
 
+    // The placeholder is recognised with blanks around it.
+    name->setText(QStringLiteral("  Your Name "));
     name->setFocus(Qt::TabFocusReason);
+    QVERIFY(name->text().isEmpty());
+    // Switching to another window or a message box is not leaving the field.
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(name, &out);
+        QVERIFY(name->text().isEmpty());
+    }
     QTest::keyClicks(name, QStringLiteral(" Ann "));
     submit->setFocus(Qt::TabFocusReason);
     QCOMPARE(name->text(), QStringLiteral(" Ann "));

@@ -112,6 +112,9 @@ void tst_UpdateReminder::storedDateReadsBackAsSameDate_data()
     QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
     QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China);
     QTest::newRow("C") << QLocale::c();
+    // Short formats with characters the store cannot keep.
+    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran);
 }
 
 void tst_UpdateReminder::storedDateReadsBackAsSameDate()
