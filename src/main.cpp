@@ -5,7 +5,15 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // The program has no log: nothing the toolkit would print may reach one,
+    // since page addresses carry what the user typed.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // The program takes no arguments. The toolkit sees only the program's own
+    // name, so its options (-reverse, -qwindowtitle, ...) do nothing; the
+    // environment still chooses the platform and the scale.
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    QApplication app(toolkitArgc, argv);
+    QApplication::setApplicationName(applicationNameFor(QApplication::applicationName()));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.halvexa.HXFreeQelvaris"));
     // The program ends through EndProgram only, never because no window of
     // it is visible (the exit promotion window may be the only one left).

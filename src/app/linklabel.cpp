@@ -66,6 +66,12 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
         activate();
 }
 
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double-click is one click: its second press starts no click of its own.
+    event->accept();
+}
+
 void LinkLabel::activate()
 {
     emit clicked();

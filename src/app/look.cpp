@@ -10,6 +10,25 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace {
+
+// A button pressed by its access key takes the focus first, as a click does,
+// so the field the user leaves sees the focus go before the click runs.
+class AccessKeyFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Shortcut)
+            static_cast<QWidget *>(watched)->setFocus(Qt::ShortcutFocusReason);
+        return false;
+    }
+};
+
+} // namespace
+
 namespace Look {
 
 QFont verdana(qreal pointSize, int style)
@@ -50,6 +69,7 @@ void setTextColour(QWidget *widget, const QColor &text)
 
 void styleButton(QWidget *button, qreal pointSize)
 {
+    button->installEventFilter(new AccessKeyFocus(button));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, grey);
     palette.setColor(QPalette::ButtonText, black);

@@ -39,7 +39,8 @@ QFont verdana(qreal pointSize, int style = Plain);
 void setColours(QWidget *widget, const QColor &background, const QColor &text);
 void setTextColour(QWidget *widget, const QColor &text);
 
-// A grey-faced button with a bold caption.
+// A grey-faced button with a bold caption, which takes the focus when it is
+// pressed by its access key.
 void styleButton(QWidget *button, qreal pointSize);
 
 constexpr int twipsPerPixel = 15;

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace Platform {
@@ -57,9 +59,21 @@ void openAddress(const QString &address)
         seams().address(address);
         return;
     }
-    // QDesktopServices starts the desktop's opener (xdg-open) detached and
-    // without a shell, so the address is never interpreted as a command.
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    const QUrl url(address, QUrl::TolerantMode);
+    // The desktop's opener, detached and without a shell, so the address is
+    // never read as a command. What it prints goes nowhere: a referral
+    // address carries the user's and the friend's e-mail addresses.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments({url.toString(QUrl::FullyEncoded)});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.startDetached();
 }
 
 QDate today()

@@ -7,6 +7,13 @@
 #include "web/promotion.h"
 #include "web/updatereminder.h"
 
+QString applicationNameFor(const QString &executableFileName)
+{
+    const qsizetype dot = executableFileName.lastIndexOf(QLatin1Char('.'));
+    // A name that is all extension (".hidden") keeps its whole text.
+    return dot > 0 ? executableFileName.left(dot) : executableFileName;
+}
+
 bool startUp(SingleInstance &instance)
 {
     if (!instance.tryAcquire()) {

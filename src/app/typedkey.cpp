@@ -4,6 +4,7 @@
 
 std::optional<char32_t> typedCharacter(const QKeyEvent *event)
 {
+    const Qt::KeyboardModifiers chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Delete:
@@ -11,18 +12,26 @@ std::optional<char32_t> typedCharacter(const QKeyEvent *event)
     case Qt::Key_Backtab:
         return std::nullopt;
     case Qt::Key_Backspace:
-        return 8;
+        return chord == Qt::ControlModifier ? 127 : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
     default:
         break;
     }
-    const Qt::KeyboardModifiers chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Alt or the logo key with a key is an access key or nothing; it types no
+    // character.
+    if (chord & (Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
     if (chord == Qt::ControlModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
         return static_cast<char32_t>(event->key() - Qt::Key_A + 1);
     const QString text = event->text();
     if (!text.isEmpty())
         return text.toUcs4().value(0);
     return std::nullopt;
+}
+
+bool isChord(const QKeyEvent *event)
+{
+    return event->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
 }

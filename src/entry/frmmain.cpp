@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace {
@@ -61,10 +62,29 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, int sty
     return Look::addLabel(parent, name, text, Look::verdana(8.25, style), Look::black);
 }
 
-QComboBox *addList(QWidget *parent, const char *name)
+// The lists drop down as a scrolling list about eight entries tall with the
+// selected entry in view, rather than as a menu of all entries at once (118
+// years would fill the screen).
+class ScrollingListStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+constexpr int visibleListEntries = 8;
+
+QComboBox *addList(QWidget *parent, const char *name, QStyle *style)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
+    list->setStyle(style);
+    list->setMaxVisibleItems(visibleListEntries);
     list->setFont(Look::verdana(8.25, Look::Bold));
     Look::setColours(list, Look::rose, Look::purple);
     return list;
@@ -141,11 +161,13 @@ void frmMain::createEntryPanel(QWidget *client)
     QStringList years;
     for (int year = firstCoveredYear; year <= lastCoveredYear; ++year)
         years.append(QString::number(year));
-    cboDate = addList(panel, "cboDate");
+    auto *listStyle = new ScrollingListStyle;
+    listStyle->setParent(this);
+    cboDate = addList(panel, "cboDate", listStyle);
     cboDate->addItems(days);
-    cboMonth = addList(panel, "cboMonth");
+    cboMonth = addList(panel, "cboMonth", listStyle);
     cboMonth->addItems(months);
-    cboYear = addList(panel, "cboYear");
+    cboYear = addList(panel, "cboYear", listStyle);
     cboYear->addItems(years);
     for (QComboBox *list : {cboDate, cboMonth, cboYear})
         list->setCurrentIndex(0);
@@ -209,7 +231,7 @@ void frmMain::mnuExit_Click()
 
 void frmMain::formUnload()
 {
-    showExitPromotion();
+    showExitPromotion(this);
 }
 
 void frmMain::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include "app/typedkey.h"
 #include "birthdata.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <limits>
@@ -18,7 +19,10 @@ void NameEdit::keyPressEvent(QKeyEvent *event)
 {
     const std::optional<char32_t> code = typedCharacter(event);
     if (!code) {
-        QLineEdit::keyPressEvent(event);
+        if (isChord(event))
+            event->ignore(); // Alt with a key that is no access key types nothing
+        else
+            QLineEdit::keyPressEvent(event);
         return;
     }
     const std::optional<char32_t> accepted = filterNameKey(*code);
@@ -33,4 +37,23 @@ void NameEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event); // blank, backspace, Enter
+}
+
+void NameEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Text composed with a dead key or a compose sequence, or committed by an
+    // input method, is typed too: each character passes the same filter.
+    QString accepted;
+    int refused = 0;
+    for (const char32_t code : event->commitString().toUcs4()) {
+        if (const std::optional<char32_t> character = filterNameKey(code))
+            accepted.append(QChar(*character));
+        else
+            ++refused;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    for (int i = 0; i < refused; ++i)
+        Platform::showMessage({onlyLettersMessage});
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The name box: typed characters pass through filterNameKey, so only letters
-// (in upper case), blanks, backspace and Enter reach the text.
+// The name box: typed characters, from key presses and input methods alike,
+// pass through filterNameKey, so only letters (in upper case), blanks,
+// backspace and Enter reach the text.
 
 #include <QLineEdit>
 
@@ -14,4 +15,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 };

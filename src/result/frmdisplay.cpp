@@ -126,8 +126,11 @@ QString frmDisplay::signDescription() const
 void frmDisplay::cmdBack_Click()
 {
     Forms::unload(this); // its closing step shows the exit promotion window
-    form<frmMain>()->show();
+    frmMain *main = form<frmMain>();
+    main->show();
     form<frmNagScreen2>()->hide();
+    // The exit window took the keyboard as it flashed up; it goes back.
+    main->activateWindow();
 }
 
 void frmDisplay::cmdExit_Click()
@@ -142,7 +145,7 @@ void frmDisplay::mnuExit_Click()
 
 void frmDisplay::formUnload()
 {
-    showExitPromotion();
+    showExitPromotion(this);
 }
 
 void frmDisplay::keyPressEvent(QKeyEvent *event)

@@ -118,8 +118,6 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmNagScreen2"));
-    // Topmost, but it never takes the focus from the window the user is in.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(Look::pixels(clientWidth), Look::pixels(clientHeight));
     Look::setColours(this, Look::white, Look::black);
 
@@ -149,6 +147,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setFont(Look::verdana(14.25));
     Check1->setCursor(Qt::PointingHandCursor);
+    Check1->installEventFilter(this);
     Look::setTextColour(Check1, Look::checkBlue);
 
     cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
@@ -250,13 +249,35 @@ void frmNagScreen2::formUnload()
     EndProgram();
 }
 
+void frmNagScreen2::bringUp()
+{
+    // Each time it comes up it takes the keyboard, with Exit to answer Enter:
+    // the user's last window has just gone.
+    show();
+    raise();
+    activateWindow();
+    cmdClose->setFocus();
+}
+
+bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
+{
+    // The forum link opens one page per click, and a double-click is one
+    // click: its second press must not toggle the box again.
+    return watched == Check1 && event->type() == QEvent::MouseButtonDblClick;
+}
+
 void frmNagScreen2::closeEvent(QCloseEvent *event)
 {
     Forms::closeEvent(this, event);
 }
 
-void showExitPromotion()
+void showExitPromotion(QWidget *closing)
 {
-    if (!Forms::isEnding())
-        form<frmNagScreen2>()->show();
+    if (Forms::isEnding())
+        return;
+    // The closing window makes way first: while it still holds the keyboard,
+    // window managers that guard against focus stealing may keep the new
+    // window from taking it.
+    closing->hide();
+    form<frmNagScreen2>()->bringUp();
 }

@@ -25,6 +25,9 @@ public:
 
     QString appeal() const;
 
+    // Shows the window on top, active, with the focus on Exit.
+    void bringUp();
+
     void Check1_Click();
     void lblGoToHome_Click();
     void cmdClose_Click();
@@ -33,6 +36,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createReferralForm();
@@ -42,6 +46,7 @@ private:
     QPushButton *cmdClose = nullptr;
 };
 
-// The closing step of the main and the result window: the exit promotion
-// window comes up, unless the program is already ending.
-void showExitPromotion();
+// The closing step of the main and the result window (`closing`): the exit
+// promotion window comes up in its place, unless the program is already
+// ending.
+void showExitPromotion(QWidget *closing);

@@ -29,6 +29,8 @@ private slots:
     void firstRunShowsOnlyMainWindow();
     void dueReminderAsksBeforeMainWindow();
     void staleLockDoesNotRefuse();
+    void applicationNameDropsExtension_data();
+    void applicationNameDropsExtension();
 
 private:
     QString lockPath() const { return folder.filePath(QStringLiteral("test.lock")); }
@@ -115,6 +117,24 @@ void tst_StartUp::staleLockDoesNotRefuse()
 
     SingleInstance instance(lockPath());
     QVERIFY(instance.tryAcquire());
+}
+
+void tst_StartUp::applicationNameDropsExtension_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("as delivered") << "HXFreeQelvaris" << "HXFreeQelvaris";
+    QTest::newRow("image extension") << "HXFreeQelvaris.AppImage" << "HXFreeQelvaris";
+    QTest::newRow("dotted copy") << "Qel.v2" << "Qel";
+    QTest::newRow("last dot only") << "Qel.v2.bak" << "Qel.v2";
+    QTest::newRow("all extension") << ".hidden" << ".hidden";
+}
+
+void tst_StartUp::applicationNameDropsExtension()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QCOMPARE(applicationNameFor(file), name);
 }
 
 QTEST_MAIN(tst_StartUp)

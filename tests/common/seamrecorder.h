@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +76,19 @@ inline void unloadAllWindows()
     processDeferredDeletes();
     QVERIFY(Forms::loaded().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::topLevelWidgets().isEmpty(), 2000);
+}
+
+// A double-click as the windowing system delivers it: press, release, a
+// second press that arrives as a double-click, release.
+inline void doubleClick(QWidget *widget)
+{
+    const QPoint centre = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, centre);
+    QMouseEvent second(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &second);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, centre);
 }
 
 // The next widget that Tab reaches after `widget`.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A click on the main window's forum line hands the home page's address to
-# the desktop's opener (a stub xdg-open that records its argument).
+# the desktop's opener (a stub xdg-open that records its argument); a
+# double-click is one click and opens the page once more, not twice.
 source "$(dirname "$0")/lib.sh"
 
 mkdir -p "$scratch/bin"
@@ -14,9 +15,8 @@ export PATH=$scratch/bin:$PATH
 start_program
 main=$(wait_window "HX Qelvaris v1.25")
 [[ -n $main ]] || fail "no main window"
-eval "$(xdotool getwindowgeometry --shell "$main")"
 # The forum line fills the white strip right under the menu bar.
-xdotool mousemove --sync $((X + 238)) $((Y + 38)) click 1
+click_in "$main" 238 38
 
 for _ in $(seq 50); do
     [[ -s $scratch/opened ]] && break
@@ -25,4 +25,8 @@ done
 [[ -s $scratch/opened ]] || fail "nothing was opened"
 opened=$(cat "$scratch/opened")
 [[ $opened == "https://www.halvexa.example/hx-free-qelvaris/ssd.php?page=home-page" ]] || fail "opened: $opened"
+
+xdotool click --repeat 2 --delay 80 1
+sleep 1
+[[ $(wc -l <"$scratch/opened") -eq 2 ]] || fail "a double-click opened $(($(wc -l <"$scratch/opened") - 1)) pages"
 echo "browser: ok"

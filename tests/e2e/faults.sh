@@ -31,13 +31,12 @@ full_run() {
     [[ -n $main ]] || fail "$case: no main window"
     no_message "$case"
 
-    xdotool windowfocus --sync "$main"
+    activate "$main"
     xdotool type --delay 20 anna
     xdotool key --delay 50 alt+q
     result=$(other_window "$main")
     [[ -n $result ]] || fail "$case: the find showed no result"
-    eval "$(xdotool getwindowgeometry --shell "$result")"
-    xdotool mousemove --sync $((X + 238)) $((Y + 40)) click 1 # the forum line
+    click_in "$result" 238 40 # the forum line
     sleep 0.3
     no_message "$case"
     kill -0 "$pid" || fail "$case: the program ended after a link"

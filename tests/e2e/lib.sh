@@ -9,8 +9,15 @@ pids=()
 
 cleanup() {
     for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    [[ -n ${wm_pid:-} ]] && kill -- -"$wm_pid" 2>/dev/null || true
     [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
-    [[ -n ${HX_KEEP_SCRATCH:-} ]] || rm -rf "$scratch"
+    [[ -n ${HX_KEEP_SCRATCH:-} ]] && return
+    # What was killed may still be writing its last files for a moment.
+    for _ in $(seq 20); do
+        rm -rf "$scratch" 2>/dev/null && return
+        sleep 0.1
+    done
+    rm -rf "$scratch"
 }
 trap cleanup EXIT
 
@@ -40,6 +47,32 @@ start_xvfb() {
     fail "no X server could be started"
 }
 
+# The window manager named by HX_WM (openbox, metacity or xfwm4; none when
+# unset), as users run the program: managers differ in focus, activation and
+# painting, and a bare X server shows none of it. It runs in a process group
+# of its own, so clean-up ends whatever it started.
+start_wm() {
+    local command
+    case ${HX_WM:-none} in
+    none) return 0 ;;
+    openbox) command=(openbox --sm-disable) ;;
+    metacity) command=(metacity --sm-disable) ;;
+    xfwm4) command=(dbus-run-session -- xfwm4) ;; # it reads its settings over D-Bus
+    *) fail "unknown window manager $HX_WM" ;;
+    esac
+    # A home of its own, apart from the program's settings.
+    mkdir -p "$scratch/wm-home"
+    HOME=$scratch/wm-home XDG_CONFIG_HOME=$scratch/wm-home/.config \
+        setsid "${command[@]}" >"$scratch/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "$HX_WM did not start"
+}
+
 # A home of its own: settings, runtime folder and lock stay in the scratch
 # folder, never the user's.
 export HOME=$scratch/home
@@ -61,7 +94,7 @@ start_program() {
 # Prints the id of the first visible window whose title is exactly $1,
 # waiting up to $2 seconds (default 10).
 wait_window() {
-    timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+    { timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
 }
 
 visible_windows() {
@@ -77,12 +110,37 @@ wait_exit() {
     wait "$1" || exit_status=$?
 }
 
-# Keys go to the focused window: without a window manager, focus it first.
+# Under a window manager a window is activated, as a click on it would;
+# without one it is given the focus.
+activate() {
+    if [[ -n ${wm_pid:-} ]]; then
+        xdotool windowactivate --sync "$1"
+    else
+        xdotool windowfocus --sync "$1"
+    fi
+}
+
+# Keys go to the focused window: activate it first.
 press_in() {
-    local window=$1
+    activate "$1"
     shift
-    xdotool windowfocus --sync "$window"
     xdotool key --delay 50 "$@"
+}
+
+# Sets X and Y to the screen position of window $1's inside. (xdotool's
+# own geometry is off by the frame under a window manager.)
+window_origin() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+}
+
+# Clicks at ($2, $3) inside window $1. (No --sync on the move: it waits
+# for ever when the pointer is already there.)
+click_in() {
+    window_origin "$1"
+    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 
 window_width() {
@@ -99,3 +157,4 @@ write_reminder_date() {
 }
 
 start_xvfb
+start_wm

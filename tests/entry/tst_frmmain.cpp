@@ -9,11 +9,14 @@
 #include "sign/rebellion_sign.h"
 #include "web/frmnagscreen2.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 class tst_frmMain : public QObject
 {
@@ -24,6 +27,7 @@ private slots:
     void cleanup();
 
     void freshWindowLists();
+    void listsDropDownEightEntriesTall();
     void findShowsSignAndDescription_data();
     void findShowsSignAndDescription();
     void backKeepsEntriesAndSecondFindReplacesResult();
@@ -104,6 +108,25 @@ void tst_frmMain::freshWindowLists()
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QCOMPARE(nextTabStop(window->findChild<QWidget *>(QLatin1String(order[i]))),
                  window->findChild<QWidget *>(QLatin1String(order[i + 1])));
+    }
+}
+
+void tst_frmMain::listsDropDownEightEntriesTall()
+{
+    frmMain *window = showMain();
+    for (const char *name : {"cboDate", "cboYear"}) {
+        auto *list = window->findChild<QComboBox *>(QLatin1String(name));
+        list->setCurrentIndex(list->count() - 1);
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        const int rowHeight = view->sizeHintForRow(0);
+        const int shown = view->viewport()->height() / rowHeight;
+        QVERIFY2(shown >= 7 && shown <= 9, qPrintable(QStringLiteral("%1 rows").arg(shown)));
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        // The selected entry is in view.
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+        list->hidePopup();
     }
 }
 
@@ -256,6 +279,30 @@ void tst_frmMain::nameBoxKeyFilter()
     QTest::keyClick(name, Qt::Key_Delete);
     QCOMPARE(name->text(), QStringLiteral("ANN"));
     QVERIFY(seams->messages.isEmpty());
+
+    // Alt with a letter that is no access key types nothing; Ctrl+Backspace
+    // is character 127, refused, not a word deletion.
+    QTest::keyClick(name, Qt::Key_K, Qt::AltModifier);
+    QCOMPARE(name->text(), QStringLiteral("ANN"));
+    QVERIFY(seams->messages.isEmpty());
+    QTest::keyClick(name, Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("ANN"));
+    QCOMPARE(seams->messageTexts(), QStringList {QStringLiteral("Please Enter only Letters")});
+
+    // Text that an input method or a dead key commits passes the same filter.
+    seams->clear();
+    const auto commit = [name](const QString &text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(name, &event);
+    };
+    commit(QStringLiteral("é"));
+    QCOMPARE(name->text(), QStringLiteral("ANN"));
+    QCOMPARE(seams->messageTexts(), QStringList {QStringLiteral("Please Enter only Letters")});
+    seams->clear();
+    commit(QStringLiteral("aé1 b"));
+    QCOMPARE(name->text(), QStringLiteral("ANNA B"));
+    QCOMPARE(seams->messages.size(), 2);
 }
 
 void tst_frmMain::enterAndEscPressExit_data()

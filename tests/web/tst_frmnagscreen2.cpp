@@ -20,7 +20,7 @@ private slots:
     void appealTexts();
     void appealStaysThroughHideAndShow();
     void forumCheckBoxOpensHomeOncePerClick();
-    void topmostWithoutFocusAndExitFocused();
+    void topmostAndExitFocused();
     void otherProgramsText();
 
 };
@@ -96,11 +96,11 @@ void tst_frmNagScreen2::forumCheckBoxOpensHomeOncePerClick()
     QCOMPARE(formState<frmNagScreen2>(), FormState::Visible);
 }
 
-void tst_frmNagScreen2::topmostWithoutFocusAndExitFocused()
+void tst_frmNagScreen2::topmostAndExitFocused()
 {
     frmNagScreen2 *window = form<frmNagScreen2>();
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(!window->isVisible()); // loading it shows nothing
     QCOMPARE(window->windowTitle(), QStringLiteral("HX Qelvaris v1.25"));
     auto *exit = window->findChild<QPushButton *>(QStringLiteral("cmdClose"));
     QCOMPARE(exit->text(), QStringLiteral("E&xit"));
@@ -111,6 +111,22 @@ void tst_frmNagScreen2::topmostWithoutFocusAndExitFocused()
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QCOMPARE(nextTabStop(window->findChild<QWidget *>(QLatin1String(order[i]))),
                  window->findChild<QWidget *>(QLatin1String(order[i + 1])));
+    }
+
+    // Every time it comes up it takes the keyboard from the window the user
+    // was in, which makes way, with Exit focused wherever the focus was left
+    // when it hid.
+    QWidget userWindow;
+    for (int round = 0; round < 2; ++round) {
+        userWindow.show();
+        userWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&userWindow, 2000));
+        showExitPromotion(&userWindow);
+        QVERIFY(QTest::qWaitForWindowActive(window, 2000));
+        QCOMPARE(QApplication::focusWidget(), exit);
+        QVERIFY(!userWindow.isVisible());
+        window->findChild<QWidget *>(QStringLiteral("Check1"))->setFocus(Qt::TabFocusReason);
+        window->hide();
     }
 }
 

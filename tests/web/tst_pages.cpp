@@ -115,6 +115,11 @@ void tst_Pages::eachControlOpensItsPage()
             QFAIL("no such control");
         QCOMPARE(seams->addresses, QStringList(click, folder + key));
     }
+    // A double-click on a link is one click: one page.
+    if (!shown->findChild<QAction *>(control)) {
+        doubleClick(shown->findChild<QWidget *>(control));
+        QCOMPARE(seams->addresses, QStringList(3, folder + key));
+    }
 }
 
 void tst_Pages::makeMoneyOnlineGreyedOut()

@@ -47,6 +47,7 @@ private slots:
     void addressDecodesToTrimmedTexts_data();
     void addressDecodesToTrimmedTexts();
     void placeholders();
+    void accessKeyLeavesFieldBeforeSending();
     void emailFieldRefusesTypedSpace();
     void formOnWindowSendsRequest();
 
@@ -215,6 +216,25 @@ void tst_TellAFriend::placeholders()
     QCOMPARE(fieldText(message), QStringLiteral("Your Message"));
     message->setFocus(Qt::TabFocusReason);
     QCOMPARE(fieldText(message), QString());
+}
+
+void tst_TellAFriend::accessKeyLeavesFieldBeforeSending()
+{
+    frmNagScreen2 *window = form<frmNagScreen2>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window, 2000));
+    auto *name = window->findChild<QLineEdit *>(QStringLiteral("txtName"));
+    auto *submit = window->findChild<QPushButton *>(QStringLiteral("cmdSubmit"));
+
+    // The user empties the name and presses Alt+N: the focus moves to the
+    // button first, as with a click, and the name gets its placeholder back.
+    name->setFocus(Qt::TabFocusReason);
+    QVERIFY(name->text().isEmpty());
+    QTest::keyClick(name, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(seams->messageTexts(), QStringList {QStringLiteral("Please Enter Proper Email Address")});
+    QCOMPARE(name->text(), QStringLiteral("Your Name"));
+    QCOMPARE(QApplication::focusWidget(), submit);
 }
 
 void tst_TellAFriend::emailFieldRefusesTypedSpace()

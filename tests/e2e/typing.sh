@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Every way of typing into the name box meets the same filter: an accent made
+# with a dead key is refused with the message, Alt with a letter that is no
+# access key types nothing, and Ctrl+Backspace is a refused character rather
+# than a word deletion. On the exit window, pressing the refer-a-friend button
+# by its access key leaves the emptied field first, so its placeholder comes
+# back as it does for a click.
+source "$(dirname "$0")/lib.sh"
+
+# Waits up to 5 seconds for a message box; answers it with Enter.
+expect_message() {
+    local box
+    box=$(wait_window "HX Qelvaris" 5)
+    [[ -n $box ]] || fail "$1: no message"
+    xdotool key Return
+    for _ in $(seq 50); do
+        [[ -z $(visible_windows "^HX Qelvaris\$") ]] && return 0
+        sleep 0.1
+    done
+    fail "$1: the message stayed"
+}
+
+no_message() {
+    sleep 0.5
+    [[ -z $(visible_windows "^HX Qelvaris\$") ]] || fail "$1: a message appeared"
+}
+
+# A fingerprint of what the screen shows in the given rectangle.
+screen_print() {
+    import -window root -crop "$1" rgb:- | md5sum
+}
+
+# A layout with dead keys, as many users type accents.
+setxkbmap -layout us -variant intl || fail "no keyboard layout with dead keys"
+
+start_program
+pid=$started
+main=$(wait_window "HX Qelvaris v1.25")
+[[ -n $main ]] || fail "no main window"
+activate "$main"
+
+xdotool key dead_acute e
+expect_message "dead-key accent"
+xdotool key alt+k
+no_message "Alt+K"
+xdotool key ctrl+BackSpace
+expect_message "Ctrl+Backspace"
+# Nothing went in: the find asks for a name.
+xdotool key alt+q
+expect_message "find with the name box still empty"
+[[ $(visible_windows "^HX Qelvaris v1.25\$" | wc -l) -eq 1 ]] || fail "the find went on with an empty name"
+
+# To the exit window; Tab twice reaches "Your Name", which empties on focus.
+xdotool key Escape
+exit_window=$(wait_window "HX Qelvaris v1.25")
+for _ in $(seq 50); do
+    [[ $(window_width "$exit_window") -eq 741 ]] && break
+    sleep 0.1
+    exit_window=$(visible_windows "^HX Qelvaris v1.25\$" | head -n 1)
+done
+activate "$exit_window"
+window_origin "$exit_window"
+name_field="200x15+$((X + 16))+$((Y + 242))"
+untouched=$(screen_print "$name_field")
+xdotool key Tab Tab
+sleep 0.3
+[[ $(screen_print "$name_field") != "$untouched" ]] || fail "Your Name did not empty on focus"
+xdotool key alt+n
+expect_message "refer-a-friend with an untouched form"
+sleep 0.3
+[[ $(screen_print "$name_field") == "$untouched" ]] || fail "Your Name did not get its placeholder back before the send"
+
+press_in "$exit_window" alt+x
+wait_exit "$pid"
+[[ $exit_status -eq 0 ]] || fail "exit status not 0 ($exit_status)"
+echo "typing: ok"
