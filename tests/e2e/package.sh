@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the program as a package would: the desktop entry and the
-# AppStream metadata validate, the .deb names the libraries it links as its
-# dependencies, and the program unpacked from it starts from its desktop
-# entry's Exec line with the window class the entry names.
+# AppStream metadata validate (the metadata with nothing above info, even
+# pedantically), Debian's lintian reports nothing on the .deb, the .deb names
+# the libraries it links as its dependencies, and the program unpacked from it
+# starts from its desktop entry's Exec line with the window class the entry
+# names.
 build=${2:?usage: $0 PROGRAM BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
 
@@ -10,12 +12,17 @@ app_id=example.halvexa.HXFreeQelvaris
 DESTDIR=$scratch/install cmake --install "$build" --prefix /usr >/dev/null
 desktop_file=$scratch/install/usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop_file" || fail "desktop entry does not validate"
-appstreamcli validate --no-net "$scratch/install/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null \
-    || fail "AppStream metadata does not validate"
+appstream=$(appstreamcli validate --pedantic --no-net "$scratch/install/usr/share/metainfo/$app_id.metainfo.xml") \
+    || fail "AppStream metadata does not validate: $appstream"
+grep -q '^[EW]:' <<<"$appstream" && fail "AppStream metadata: $appstream"
+grep -q '<screenshot type="default">' "$scratch/install/usr/share/metainfo/$app_id.metainfo.xml" \
+    || fail "AppStream metadata has no screenshot"
 [[ -f $scratch/install/usr/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "icon not installed"
 
 cpack -G DEB -B "$scratch/package" --config "$build/CPackConfig.cmake" >/dev/null || fail "cpack failed"
 deb=$(ls "$scratch"/package/HXFreeQelvaris-*.deb)
+# Errors and warnings fail; the info and pedantic levels are shown.
+lintian --fail-on error,warning --info --pedantic "$deb" 2>/dev/null || fail "lintian rejects the package"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6svg6 libc6; do
     [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"

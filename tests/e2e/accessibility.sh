@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# What a screen reader reads: the real program on an accessibility bus, its
+# tree read from another process over AT-SPI. Every control of the main
+# window, the result window, the about box and the exit window is there with
+# its role and the name a screen reader announces.
+source "$(dirname "$0")/lib.sh"
+
+# A session bus of its own, the accessibility bus on it, switched on as a
+# screen reader switches it on.
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid"
+pids+=("$(cat "$scratch/bus.pid")")
+export DBUS_SESSION_BUS_ADDRESS=$(cat "$scratch/bus")
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/atspi.log" 2>&1 &
+pids+=("$!")
+for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+tree() {
+    /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" HXFreeQelvaris 2>>"$scratch/atspi.log"
+}
+
+# Each expected line, "role<TAB>name<TAB>label", is in what the reader found.
+expect() {
+    local window=$1 found line
+    shift
+    found=$(tree) || fail "$window: the reader found no controls"
+    for line in "$@"; do
+        grep -qFx "$line" <<<"$found" || fail "$window: the reader misses \"$line\"; it found:
+$found"
+    done
+    echo "$window: ok"
+}
+
+tab=$'\t'
+forum="link${tab}The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit www.halvexa.example Now${tab}"
+cobrand="link${tab}Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &  link here. See \"Help\" for details.Click Here for more info on co-branding.${tab}"
+fullbrand="link${tab}Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.${tab}"
+
+start_program
+pid=$started
+main=$(wait_window "HX Qelvaris v1.25")
+[[ -n $main ]] || fail "no main window"
+expect "main window" \
+    "text${tab}Name${tab}Name" \
+    "combo box${tab}1${tab}Date" \
+    "combo box${tab}January${tab}Month" \
+    "combo box${tab}1900${tab}Year" \
+    "push button${tab}Find My Qelvaris${tab}" \
+    "push button${tab}Exit${tab}" \
+    "$forum" "$cobrand" "$fullbrand"
+
+activate "$main"
+xdotool type --delay 20 anna
+xdotool key alt+q
+expect "result window" \
+    "push button${tab}Back${tab}" \
+    "push button${tab}Exit${tab}" \
+    "$forum" "$cobrand" "$fullbrand"
+
+xdotool key alt+h a
+expect "about box" \
+    "link${tab}Click here to visit www.halvexa.example${tab}" \
+    "link${tab}Click here for more details${tab}" \
+    "push button${tab}OK${tab}"
+
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+expect "exit window" \
+    "push button${tab}Exit${tab}" \
+    "check box${tab}Click Here To Visit www.halvexa.example Now${tab}" \
+    "text${tab}Your Name${tab}Refer A Friend" \
+    "text${tab}Your Email Address${tab}Refer A Friend" \
+    "text${tab}Friend's Name${tab}Refer A Friend" \
+    "text${tab}Friend's Email Address${tab}Refer A Friend" \
+    "text${tab}Your Message${tab}Refer A Friend" \
+    "push button${tab}Refer A Friend Now${tab}Refer A Friend" \
+    "link${tab}Click Here To Visit Orvane Softwares${tab}Download Orvane Softwares"
+
+xdotool key Return
+wait_exit "$pid"
+[[ $exit_status -eq 0 ]] || fail "exit status not 0 ($exit_status)"
