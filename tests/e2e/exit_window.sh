@@ -7,10 +7,13 @@
 # faults.
 source "$(dirname "$0")/lib.sh"
 
-# Waits up to 5 seconds for window $1 to be the active window.
+# Waits up to 5 seconds for window $1 to be the active window and to hold
+# the keyboard: the manager may name a window active a moment before the
+# program has taken the focus it is offered.
 wait_active() {
     for _ in $(seq 50); do
-        [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
+        [[ $(xdotool getactivewindow 2>/dev/null) == "$1" && $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] \
+            && return 0
         sleep 0.1
     done
     return 1
@@ -18,8 +21,11 @@ wait_active() {
 
 describe_active() {
     local window
-    window=$(xdotool getactivewindow 2>/dev/null) || { echo none; return; }
-    echo "$window \"$(xdotool getwindowname "$window")\" $(window_width "$window") wide"
+    for window in "$(xdotool getactivewindow 2>/dev/null)" "$(xdotool getwindowfocus 2>/dev/null)"; do
+        [[ -n $window ]] && printf '%s "%s" %s wide; ' "$window" "$(xdotool getwindowname "$window" 2>/dev/null)" \
+            "$(window_width "$window" 2>/dev/null)"
+    done
+    echo "(active window; keyboard)"
 }
 
 # The visible program window $2 pixels wide, waiting up to 5 seconds.

@@ -30,19 +30,16 @@ fail() {
 }
 
 start_xvfb() {
-    local display
-    for display in $(seq $((100 + $$ % 400)) 600); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 50); do
-            if [[ -e /tmp/.X11-unix/X$display ]]; then
-                export DISPLAY=":$display"
-                return 0
-            fi
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.1
-        done
+    # Xvfb picks a free display itself and names it once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        if [[ -s $scratch/display ]]; then
+            export DISPLAY=":$(cat "$scratch/display")"
+            return 0
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
     done
     fail "no X server could be started"
 }
@@ -113,11 +110,17 @@ wait_exit() {
 # Under a window manager a window is activated, as a click on it would;
 # without one it is given the focus.
 activate() {
-    if [[ -n ${wm_pid:-} ]]; then
-        xdotool windowactivate --sync "$1"
-    else
+    if [[ -z ${wm_pid:-} ]]; then
         xdotool windowfocus --sync "$1"
+        return
     fi
+    xdotool windowactivate --sync "$1"
+    # The manager names it active a moment before the program takes the
+    # keyboard it is offered.
+    for _ in $(seq 50); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] && return 0
+        sleep 0.1
+    done
 }
 
 # Keys go to the focused window: activate it first.
