@@ -1,45 +1,54 @@
 #include "programicon.h"
 
+#include <QDir>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
-// Renders the scalable icon at whatever size is asked for, when it is asked.
-class SvgIconEngine : public QIconEngine
+// The icon's images, rendered from the scalable drawing when the program is
+// built; each is read only when a size near it is asked for.
+class RenderedIconEngine : public QIconEngine
 {
 public:
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        renderer().render(painter, rect);
+        const QImage image = readImage(size.width());
+        return QPixmap::fromImage(image.size() == size
+                                      ? image
+                                      : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 
-    // The default leaves the pixmap's background unset.
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        QPixmap image(size);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        paint(&painter, image.rect(), mode, state);
-        return image;
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
 
-    // Without sizes of its own, a scalable icon is rendered up to 128 pixels
-    // for the window manager when a window is shown; these cover title bars
-    // and task lists.
+    // What the window manager is offered for title bars and task lists.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
     }
 
-    QIconEngine *clone() const override { return new SvgIconEngine; }
+    QIconEngine *clone() const override { return new RenderedIconEngine; }
 
 private:
-    static QSvgRenderer &renderer()
+    // The smallest image at least `size` wide, or the largest there is.
+    static QImage readImage(int size)
     {
-        static QSvgRenderer svg(QStringLiteral(":/icons/example.halvexa.HXFreeQelvaris.svg"));
-        return svg;
+        const QDir images(QStringLiteral(":/icons"));
+        int best = 0;
+        for (const QString &name : images.entryList({QStringLiteral("icon-*.png")})) {
+            const int rendered = name.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0).toInt();
+            if (best == 0 || (best < size ? rendered > best : rendered >= size && rendered < best))
+                best = rendered;
+        }
+        // Read as what it is: probing the contents would load every image
+        // plugin to ask it.
+        QImageReader reader(images.filePath(QStringLiteral("icon-%1.png").arg(best)), "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
     }
 };
 
@@ -47,5 +56,5 @@ private:
 
 QIcon programIcon()
 {
-    return QIcon(new SvgIconEngine);
+    return QIcon(new RenderedIconEngine);
 }

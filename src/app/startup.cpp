@@ -3,6 +3,7 @@
 #include "entry/frmmain.h"
 #include "forms.h"
 #include "platform.h"
+#include "programstyle.h"
 #include "singleinstance.h"
 #include "web/promotion.h"
 #include "web/updatereminder.h"
@@ -16,6 +17,7 @@ QString applicationNameFor(const QString &executableFileName)
 
 bool startUp(SingleInstance &instance)
 {
+    installProgramStyle();
     if (!instance.tryAcquire()) {
         Platform::showMessage({QStringLiteral("Application is already running")});
         EndProgram();

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QPushButton>
 
 namespace {
@@ -62,28 +61,14 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, int sty
     return Look::addLabel(parent, name, text, Look::verdana(8.25, style), Look::black);
 }
 
-// The lists drop down as a scrolling list about eight entries tall with the
-// selected entry in view, rather than as a menu of all entries at once (118
-// years would fill the screen).
-class ScrollingListStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
+// A list drops down about eight entries tall (the program's style makes it
+// a scrolling list).
 constexpr int visibleListEntries = 8;
 
-QComboBox *addList(QWidget *parent, const char *name, QStyle *style)
+QComboBox *addList(QWidget *parent, const char *name)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
-    list->setStyle(style);
     list->setMaxVisibleItems(visibleListEntries);
     list->setFont(Look::verdana(8.25, Look::Bold));
     Look::setColours(list, Look::rose, Look::purple);
@@ -161,13 +146,11 @@ void frmMain::createEntryPanel(QWidget *client)
     QStringList years;
     for (int year = firstCoveredYear; year <= lastCoveredYear; ++year)
         years.append(QString::number(year));
-    auto *listStyle = new ScrollingListStyle;
-    listStyle->setParent(this);
-    cboDate = addList(panel, "cboDate", listStyle);
+    cboDate = addList(panel, "cboDate");
     cboDate->addItems(days);
-    cboMonth = addList(panel, "cboMonth", listStyle);
+    cboMonth = addList(panel, "cboMonth");
     cboMonth->addItems(months);
-    cboYear = addList(panel, "cboYear", listStyle);
+    cboYear = addList(panel, "cboYear");
     cboYear->addItems(years);
     for (QComboBox *list : {cboDate, cboMonth, cboYear})
         list->setCurrentIndex(0);

@@ -55,6 +55,7 @@ private slots:
     void exitWindowFitsEveryAppeal();
     void darkThemeReadsTheSame_data();
     void darkThemeReadsTheSame();
+    void iconAtEverySize();
 
 };
 
@@ -147,6 +148,25 @@ void tst_Layout::darkThemeReadsTheSame()
             differing += light.pixel(x, y) != darkImage.pixel(x, y);
     }
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+}
+
+void tst_Layout::iconAtEverySize()
+{
+    // Title bars and task lists get the sizes the window manager asks for;
+    // the pictures in the about box and the exit window are scaled to fit.
+    const QIcon icon = form<frmMain>()->windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize> {QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+    for (const int size : {16, 34, 36, 48, 72, 200}) {
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        // The rose disc with its purple rim: coloured in the middle, clear in
+        // the corners.
+        QCOMPARE(QColor(image.pixel(size / 2, size / 4)).alpha(), 255);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    }
+    // A size that was rendered is used as it is, not scaled from another.
+    QImage rendered(QStringLiteral(":/icons/icon-48.png"));
+    QCOMPARE(icon.pixmap(QSize(48, 48), 1.0).toImage().convertToFormat(rendered.format()), rendered);
 }
 
 QTEST_MAIN(tst_Layout)

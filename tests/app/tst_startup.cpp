@@ -2,6 +2,7 @@
 // exists; otherwise the reminder's question comes before the main window,
 // which is then the only window loaded, with the co-brand draw applied.
 
+#include "app/programstyle.h"
 #include "app/settingsstore.h"
 #include "common/scratchsettings.h"
 #include "app/singleinstance.h"
@@ -85,6 +86,7 @@ void tst_StartUp::firstRunShowsOnlyMainWindow()
     auto *strip = loadedForm<frmMain>()->findChild<QWidget *>(QStringLiteral("Frame5"));
     QCOMPARE(strip->children().last()->objectName(), QStringLiteral("lblCobrand"));
     QCOMPARE(ReadSetting(reminderKey), reminderDateText(seams->today));
+    QVERIFY(qobject_cast<ProgramStyle *>(QApplication::style()));
 }
 
 void tst_StartUp::dueReminderAsksBeforeMainWindow()

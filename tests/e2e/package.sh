@@ -24,9 +24,11 @@ deb=$(ls "$scratch"/package/HXFreeQelvaris-*.deb)
 # Errors and warnings fail; the info and pedantic levels are shown.
 lintian --fail-on error,warning --info --pedantic "$deb" 2>/dev/null || fail "lintian rejects the package"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6svg6 libc6; do
+for library in libqt6widgets6 libc6; do
     [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
+# The icon is drawn into images when the program is built.
+[[ $depends != *libqt6svg6* ]] || fail "Depends names the SVG library: $depends"
 
 dpkg-deb -x "$deb" "$scratch/root"
 exec_line=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$app_id.desktop")

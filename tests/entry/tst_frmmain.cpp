@@ -2,6 +2,7 @@
 // the result window it fills, Back, the validation messages and the name
 // box's key filter as the user meets them.
 
+#include "app/programstyle.h"
 #include "common/seamrecorder.h"
 #include "entry/frmmain.h"
 #include "result/frmdisplay.h"
@@ -23,6 +24,7 @@ class tst_frmMain : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -45,6 +47,11 @@ private:
 
     std::unique_ptr<SeamRecorder> seams;
 };
+
+void tst_frmMain::initTestCase()
+{
+    installProgramStyle(); // as start-up does before the main window
+}
 
 void tst_frmMain::init()
 {

@@ -1,0 +1,24 @@
+#pragma once
+
+// The program's style: the desktop's own, with two changes. Drop-down lists
+// open as a scrolling list about eight entries tall with the selected entry
+// in view, not as a menu of all their entries (118 years would fill the
+// screen). And menu bars get no overflow button icon: the menus always fit,
+// and making that icon loads every image plugin before the first window.
+
+#include <QProxyStyle>
+
+class ProgramStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+};
+
+// Makes ProgramStyle the application's style, once; before the first window,
+// so the desktop's style is made only once.
+void installProgramStyle();
