@@ -10,7 +10,7 @@ pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
     [[ -n ${wm_pid:-} ]] && kill -- -"$wm_pid" 2>/dev/null || true
-    [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     [[ -n ${HX_KEEP_SCRATCH:-} ]] && return
     # What was killed may still be writing its last files for a moment.
     for _ in $(seq 20); do
@@ -30,18 +30,34 @@ fail() {
 }
 
 start_xvfb() {
-    # Xvfb picks a free display itself and names it once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
+    # Xvfb picks a free display itself and names it once it accepts clients;
+    # one that names a display and then does not answer is tried again.
+    local attempt
+    for attempt in 1 2 3; do
+        : >"$scratch/display"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            [[ -s $scratch/display ]] && break
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         if [[ -s $scratch/display ]]; then
             export DISPLAY=":$(cat "$scratch/display")"
-            return 0
+            timeout 5 xprop -root _XKB_RULES_NAMES >/dev/null 2>&1 && return 0
         fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
+        stop_xvfb
     done
     fail "no X server could be started"
+}
+
+# Ends the X server and waits (up to 5 seconds) until it is gone, so that
+# the next test's server does not meet its leftovers.
+stop_xvfb() {
+    [[ -n ${xvfb_pid:-} ]] || return 0
+    kill "$xvfb_pid" 2>/dev/null || true
+    timeout 5 tail --pid="$xvfb_pid" -f /dev/null 2>/dev/null || kill -9 "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
 }
 
 # The window manager named by HX_WM (openbox, metacity or xfwm4; none when
