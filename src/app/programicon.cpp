@@ -1,20 +1,26 @@
 #include "programicon.h"
 
-#include <QDir>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
-// The icon's images, rendered from the scalable drawing when the program is
-// built; each is read only when a size near it is asked for.
+// renderedIcons: the icon's drawing rendered at several sizes when the
+// program is built, as pixel tables.
+#include "programicon_images.inc"
+
+// Serves the rendered image nearest the size asked for, scaled to it where
+// no image has that size.
 class RenderedIconEngine : public QIconEngine
 {
 public:
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        const QImage image = readImage(size.width());
+        const QImage image = renderedImage(size.width());
         return QPixmap::fromImage(image.size() == size
                                       ? image
                                       : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -34,21 +40,17 @@ public:
     QIconEngine *clone() const override { return new RenderedIconEngine; }
 
 private:
-    // The smallest image at least `size` wide, or the largest there is.
-    static QImage readImage(int size)
+    // The smallest image at least `size` wide, or the largest there is; it
+    // reads the table in place.
+    static QImage renderedImage(int size)
     {
-        const QDir images(QStringLiteral(":/icons"));
-        int best = 0;
-        for (const QString &name : images.entryList({QStringLiteral("icon-*.png")})) {
-            const int rendered = name.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0).toInt();
-            if (best == 0 || (best < size ? rendered > best : rendered >= size && rendered < best))
-                best = rendered;
-        }
-        // Read as what it is: probing the contents would load every image
-        // plugin to ask it.
-        QImageReader reader(images.filePath(QStringLiteral("icon-%1.png").arg(best)), "png");
-        reader.setAutoDetectImageFormat(false);
-        return reader.read();
+        const auto *const end = std::end(renderedIcons);
+        const auto *best = std::find_if(std::begin(renderedIcons), end,
+                                        [size](const auto &image) { return image.size >= size; });
+        if (best == end)
+            --best;
+        return QImage(reinterpret_cast<const uchar *>(best->pixels), best->size, best->size,
+                      QImage::Format_ARGB32_Premultiplied);
     }
 };
 

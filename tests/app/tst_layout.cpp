@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -164,9 +166,16 @@ void tst_Layout::iconAtEverySize()
         QCOMPARE(QColor(image.pixel(size / 2, size / 4)).alpha(), 255);
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     }
-    // A size that was rendered is used as it is, not scaled from another.
-    QImage rendered(QStringLiteral(":/icons/icon-48.png"));
-    QCOMPARE(icon.pixmap(QSize(48, 48), 1.0).toImage().convertToFormat(rendered.format()), rendered);
+    // The sizes the build renders come straight from the drawing, unscaled.
+    QSvgRenderer drawing(QStringLiteral(HX_ICON_SVG));
+    for (const int size : {16, 32, 48, 128}) {
+        QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        drawing.render(&painter);
+        painter.end();
+        QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(expected.format()), expected);
+    }
 }
 
 QTEST_MAIN(tst_Layout)
