@@ -5,20 +5,6 @@
 # program's output, even when no browser opens the page or the opener talks.
 source "$(dirname "$0")/lib.sh"
 
-# Ends the program $1 through its exit window.
-leave() {
-    local main=$1 pid=$2 exit_window
-    press_in "$main" Escape
-    for _ in $(seq 50); do
-        exit_window=$(visible_windows "^HX Qelvaris v1.25\$" | head -n 1)
-        [[ -n $exit_window && $(window_width "$exit_window") -eq 741 ]] && break
-        sleep 0.1
-    done
-    press_in "$exit_window" Return
-    wait_exit "$pid"
-    [[ $exit_status -eq 0 ]] || fail "exit status not 0 ($exit_status)"
-}
-
 # Toolkit options: another platform, another caption, mirrored, another name.
 "$program" -platform offscreen -qwindowtitle Other -reverse -name other >"$scratch/options.log" 2>&1 &
 pid=$!

@@ -9,13 +9,8 @@ main=$(wait_window "HX Qelvaris v1.25")
 [[ -n $main ]] || fail "no main window"
 press_in "$main" Escape
 
-for _ in $(seq 50); do
-    exit_window=$(visible_windows "^HX Qelvaris v1.25\$" | head -n 1)
-    [[ -n $exit_window && $exit_window != "$main" ]] && break
-    sleep 0.1
-done
+exit_window=$(exit_window)
 [[ -n $exit_window && $exit_window != "$main" ]] || fail "no exit window after Esc"
-[[ $(window_width "$exit_window") -eq 741 ]] || fail "the visible window is not the exit window"
 kill -0 "$program_pid" || fail "the program ended before its exit window"
 
 press_in "$exit_window" Return

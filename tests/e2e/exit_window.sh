@@ -28,17 +28,6 @@ describe_active() {
     echo "(active window; keyboard)"
 }
 
-# The visible program window $2 pixels wide, waiting up to 5 seconds.
-window_of_width() {
-    local window
-    for _ in $(seq 50); do
-        for window in $(visible_windows "^$1\$"); do
-            [[ $(window_width "$window") -eq $2 ]] && { echo "$window"; return 0; }
-        done
-        sleep 0.1
-    done
-}
-
 # The colour at ($2, $3) of window $1's inside, as the screen shows it:
 # red, green and blue from 0 to 255, separated by commas.
 colour_at() {
@@ -81,7 +70,7 @@ one_way() {
         ;;
     esac
 
-    exit_window=$(window_of_width "HX Qelvaris v1.25" 741)
+    exit_window=$(exit_window)
     [[ -n $exit_window ]] || fail "$way $run: no exit window"
     wait_active "$exit_window" || fail "$way $run: the exit window is not active; active: $(describe_active)"
     xprop -id "$exit_window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "$way $run: the exit window is not on top"

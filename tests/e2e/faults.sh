@@ -9,15 +9,6 @@ no_message() {
     [[ -z $(visible_windows "^HX Qelvaris\$") ]] || fail "$1: a message box appeared"
 }
 
-other_window() { # the visible program window that is not $1
-    local window
-    for _ in $(seq 50); do
-        window=$(visible_windows "^HX Qelvaris v1.25\$" | grep -vx "$1" | head -n 1 || true)
-        [[ -n $window ]] && { echo "$window"; return; }
-        sleep 0.1
-    done
-}
-
 # Starts the program with the environment given as arguments and walks it
 # from the main window through a find to its end.
 full_run() {
@@ -26,7 +17,7 @@ full_run() {
     env "$@" "$program" >"$scratch/$case.log" 2>&1 &
     local pid=$!
     pids+=("$pid")
-    local main result exit_window
+    local main result
     main=$(wait_window "HX Qelvaris v1.25")
     [[ -n $main ]] || fail "$case: no main window"
     no_message "$case"
@@ -34,19 +25,14 @@ full_run() {
     activate "$main"
     xdotool type --delay 20 anna
     xdotool key --delay 50 alt+q
-    result=$(other_window "$main")
+    result=$(window_of_width "HX Qelvaris v1.25" 473)
     [[ -n $result ]] || fail "$case: the find showed no result"
     click_in "$result" 238 40 # the forum line
     sleep 0.3
     no_message "$case"
     kill -0 "$pid" || fail "$case: the program ended after a link"
 
-    press_in "$result" Escape
-    exit_window=$(other_window "$result")
-    [[ -n $exit_window && $(window_width "$exit_window") -eq 741 ]] || fail "$case: no exit window"
-    press_in "$exit_window" Return
-    wait_exit "$pid"
-    [[ $exit_status -eq 0 ]] || fail "$case: exit status not 0 ($exit_status)"
+    leave "$result" "$pid"
     [[ -z $(visible_windows "HX Qelvaris") ]] || fail "$case: a window was left"
     echo "$case: ok"
 }

@@ -92,15 +92,5 @@ done
 opened=$(cat "$root/tmp/opened")
 [[ $opened == "https://www.halvexa.example/hx-free-qelvaris/ssd.php?page=home-page" ]] || fail "opened: $opened"
 
-press_in "$main" Escape
-exit_window=""
-for _ in $(seq 50); do
-    exit_window=$(visible_windows "^HX Qelvaris v1.25\$" | head -n 1)
-    [[ -n $exit_window && $(window_width "$exit_window") -eq 741 ]] && break
-    sleep 0.1
-done
-[[ -n $exit_window ]] || fail "no exit window"
-press_in "$exit_window" Return
-wait_exit "$pid"
-[[ $exit_status -eq 0 ]] || fail "exit status not 0 ($exit_status)"
+leave "$main" "$pid"
 echo "fresh install: ok"

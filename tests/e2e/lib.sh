@@ -114,6 +114,35 @@ visible_windows() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null || true
 }
 
+# The visible window titled exactly $1 and $2 pixels wide, waiting up to 5
+# seconds; nothing when there is none.
+window_of_width() {
+    local window
+    for _ in $(seq 50); do
+        for window in $(visible_windows "^$1\$"); do
+            [[ $(window_width "$window") -eq $2 ]] && { echo "$window"; return 0; }
+        done
+        sleep 0.1
+    done
+}
+
+# The exit window: the program window 741 pixels wide.
+exit_window() {
+    window_of_width "HX Qelvaris v1.25" 741
+}
+
+# Leaves from window $1 with Esc and presses Exit on the exit window with
+# Enter; program $2 must then end with status 0.
+leave() {
+    local exit_window
+    press_in "$1" Escape
+    exit_window=$(exit_window)
+    [[ -n $exit_window ]] || fail "no exit window"
+    press_in "$exit_window" Return
+    wait_exit "$2"
+    [[ $exit_status -eq 0 ]] || fail "exit status not 0 ($exit_status)"
+}
+
 # Waits up to $2 seconds (default 20) for process $1, a child of this shell,
 # to end, and leaves its exit status in $exit_status. (Not in a subshell: only
 # the shell that started a process can collect its status.)

@@ -52,12 +52,8 @@ expect_message "find with the name box still empty"
 
 # To the exit window; Tab twice reaches "Your Name", which empties on focus.
 xdotool key Escape
-exit_window=$(wait_window "HX Qelvaris v1.25")
-for _ in $(seq 50); do
-    [[ $(window_width "$exit_window") -eq 741 ]] && break
-    sleep 0.1
-    exit_window=$(visible_windows "^HX Qelvaris v1.25\$" | head -n 1)
-done
+exit_window=$(exit_window)
+[[ -n $exit_window ]] || fail "no exit window"
 activate "$exit_window"
 window_origin "$exit_window"
 name_field="200x15+$((X + 16))+$((Y + 242))"

@@ -34,6 +34,16 @@ ReferralValues validWith(Change change)
     return values;
 }
 
+// The exit window shown and active, as the user meets it; nullptr when it
+// does not become active.
+frmNagScreen2 *activeExitWindow()
+{
+    frmNagScreen2 *window = form<frmNagScreen2>();
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, 2000) ? window : nullptr;
+}
+
 } // namespace
 
 class tst_TellAFriend : public WindowTest
@@ -178,10 +188,8 @@ void tst_TellAFriend::addressDecodesToTrimmedTexts()
 
 void tst_TellAFriend::placeholders()
 {
-    frmNagScreen2 *window = form<frmNagScreen2>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window, 2000));
+    frmNagScreen2 *window = activeExitWindow();
+    QVERIFY(window);
 
     auto *name = window->findChild<QLineEdit *>(QStringLiteral("txtName"));
     auto *message = window->findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"));
@@ -220,10 +228,8 @@ void tst_TellAFriend::placeholders()
 
 void tst_TellAFriend::accessKeyLeavesFieldBeforeSending()
 {
-    frmNagScreen2 *window = form<frmNagScreen2>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window, 2000));
+    frmNagScreen2 *window = activeExitWindow();
+    QVERIFY(window);
     auto *name = window->findChild<QLineEdit *>(QStringLiteral("txtName"));
     auto *submit = window->findChild<QPushButton *>(QStringLiteral("cmdSubmit"));
 
@@ -239,10 +245,8 @@ void tst_TellAFriend::accessKeyLeavesFieldBeforeSending()
 
 void tst_TellAFriend::emailFieldRefusesTypedSpace()
 {
-    frmNagScreen2 *window = form<frmNagScreen2>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window, 2000));
+    frmNagScreen2 *window = activeExitWindow();
+    QVERIFY(window);
     for (const char *fieldName : {"txtEmail", "txtFriendEmail"}) {
         seams->clear();
         auto *field = window->findChild<QLineEdit *>(QLatin1String(fieldName));
