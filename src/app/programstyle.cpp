@@ -19,6 +19,11 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
 
 void installProgramStyle()
 {
-    if (!qobject_cast<ProgramStyle *>(QApplication::style()))
+    // Not by asking for the current style: that would make the desktop's
+    // style, and ProgramStyle then makes its own.
+    static const bool installed = [] {
         QApplication::setStyle(new ProgramStyle);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
