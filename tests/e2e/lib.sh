@@ -31,11 +31,13 @@ fail() {
 
 start_xvfb() {
     # Xvfb picks a free display itself and names it once it accepts clients;
-    # one that names a display and then does not answer is tried again.
+    # one that names a display and then does not answer is tried again. It
+    # must not reset when its last client leaves: a client connecting during
+    # the reset is refused (the check below is such a last client).
     local attempt
     for attempt in 1 2 3; do
         : >"$scratch/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+        Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 100); do
             [[ -s $scratch/display ]] && break
@@ -73,15 +75,21 @@ start_wm() {
     xfwm4) command=(dbus-run-session -- xfwm4) ;; # it reads its settings over D-Bus
     *) fail "unknown window manager $HX_WM" ;;
     esac
-    # A home of its own, apart from the program's settings.
+    # A home of its own, apart from the program's settings. A manager that
+    # gives up at once (seen under load: it could not open the display) is
+    # started again.
     mkdir -p "$scratch/wm-home"
-    HOME=$scratch/wm-home XDG_CONFIG_HOME=$scratch/wm-home/.config \
-        setsid "${command[@]}" >"$scratch/wm.log" 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        kill -0 "$wm_pid" 2>/dev/null || break
-        sleep 0.1
+    local attempt
+    for attempt in 1 2 3; do
+        HOME=$scratch/wm-home XDG_CONFIG_HOME=$scratch/wm-home/.config \
+            setsid "${command[@]}" >>"$scratch/wm.log" 2>&1 &
+        wm_pid=$!
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -- -"$wm_pid" 2>/dev/null || true
     done
     fail "$HX_WM did not start"
 }
