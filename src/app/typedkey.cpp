@@ -19,9 +19,7 @@ std::optional<char32_t> typedCharacter(const QKeyEvent *event)
     default:
         break;
     }
-    // Alt or the logo key with a key is an access key or nothing; it types no
-    // character.
-    if (chord & (Qt::AltModifier | Qt::MetaModifier))
+    if (isChord(event))
         return std::nullopt;
     if (chord == Qt::ControlModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
         return static_cast<char32_t>(event->key() - Qt::Key_A + 1);
