@@ -2,7 +2,10 @@
 
 #include "platform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+
+#include <utility>
 
 namespace {
 
@@ -19,6 +22,26 @@ QList<LoadedForm> &loadedList()
 }
 
 bool ending = false;
+
+// Windows shown during the current step and not hidden again since, for
+// settleShown() to put on the screen once the step is over.
+QList<QPointer<QWidget>> &shownThisStep()
+{
+    static QList<QPointer<QWidget>> list;
+    return list;
+}
+
+void settleShown()
+{
+    const QList<QPointer<QWidget>> shown = std::exchange(shownThisStep(), {});
+    for (const QPointer<QWidget> &window : shown) {
+        if (!window)
+            continue;
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
 
 } // namespace
 
@@ -43,7 +66,7 @@ void unload(QWidget *window)
     entry.forget();
     entry.unloadStep();
     if (entry.window) {
-        entry.window->hide();
+        hide(entry.window);
         entry.window->deleteLater();
     }
 }
@@ -52,6 +75,26 @@ void closeEvent(QWidget *window, QCloseEvent *event)
 {
     event->accept();
     unload(window);
+}
+
+void show(QWidget *window)
+{
+    if (shownThisStep().contains(window))
+        return;
+    if (shownThisStep().isEmpty())
+        QMetaObject::invokeMethod(qApp, settleShown, Qt::QueuedConnection);
+    shownThisStep().append(window);
+}
+
+void hide(QWidget *window)
+{
+    shownThisStep().removeAll(window);
+    window->hide();
+}
+
+bool isShown(const QWidget *window)
+{
+    return window->isVisible() || shownThisStep().contains(window);
 }
 
 QList<QWidget *> loaded()

@@ -28,6 +28,20 @@ void unload(QWidget *window);
 // The close box or the system menu's Close: the window is unloaded.
 void closeEvent(QWidget *window, QCloseEvent *event);
 
+// Shows a loaded window as the one the user works in next. The show takes
+// effect once the current step is over, and only if the step has not hidden
+// the window again by then: the last show or hide of a step wins. Then the
+// window is raised and takes the keyboard. A window shown and hidden within
+// one step never reaches the window manager, which under load may map it
+// late and keep it.
+void show(QWidget *window);
+
+// Hides a window now, and cancels a show of it still to come in this step.
+void hide(QWidget *window);
+
+// Shown, or to be shown when the current step is over.
+bool isShown(const QWidget *window);
+
 QList<QWidget *> loaded();
 
 // True while EndProgram is unloading the windows.
@@ -67,7 +81,7 @@ FormState formState()
     const T *window = loadedForm<T>();
     if (!window)
         return FormState::NotLoaded;
-    return window->isVisible() ? FormState::Visible : FormState::Hidden;
+    return Forms::isShown(window) ? FormState::Visible : FormState::Hidden;
 }
 
 template <class T>

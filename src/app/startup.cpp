@@ -25,7 +25,7 @@ bool startUp(SingleInstance &instance)
     }
     Platform::seedRandom();
     CheckUpdateReminder();
-    form<frmMain>()->show();
+    Forms::show(form<frmMain>());
     CoBrand_Randomize();
     return true;
 }

@@ -197,9 +197,9 @@ void frmMain::cmdNext_Click()
         display->setSignDescription(*description);
     display->setRebellionSign(sign);
 
-    hide();
-    form<frmNagScreen2>()->hide();
-    display->show();
+    Forms::hide(this);
+    Forms::hide(form<frmNagScreen2>());
+    Forms::show(display);
 }
 
 void frmMain::cmdExit_Click()

@@ -126,11 +126,10 @@ QString frmDisplay::signDescription() const
 void frmDisplay::cmdBack_Click()
 {
     Forms::unload(this); // its closing step shows the exit promotion window
-    frmMain *main = form<frmMain>();
-    main->show();
-    form<frmNagScreen2>()->hide();
-    // The exit window took the keyboard as it flashed up; it goes back.
-    main->activateWindow();
+    // The exit window's flash and its hiding settle within this step: it
+    // never reaches the screen, and the keyboard goes to the main window.
+    Forms::show(form<frmMain>());
+    Forms::hide(form<frmNagScreen2>());
 }
 
 void frmDisplay::cmdExit_Click()

@@ -253,9 +253,7 @@ void frmNagScreen2::bringUp()
 {
     // Each time it comes up it takes the keyboard, with Exit to answer Enter:
     // the user's last window has just gone.
-    show();
-    raise();
-    activateWindow();
+    Forms::show(this);
     cmdClose->setFocus();
 }
 
@@ -278,6 +276,6 @@ void showExitPromotion(QWidget *closing)
     // The closing window makes way first: while it still holds the keyboard,
     // window managers that guard against focus stealing may keep the new
     // window from taking it.
-    closing->hide();
+    Forms::hide(closing);
     form<frmNagScreen2>()->bringUp();
 }

@@ -4,14 +4,22 @@
 # result window has the keyboard after a find and the main window after Back.
 # Keys go to whatever window has the keyboard, as the user's would: nothing
 # is focused by hand. Each way runs more than once, for the intermittent
-# faults.
+# faults, with two busy processes beside the program all the while: on a
+# quiet machine a window manager keeps up with every request and hides
+# them. After Back no exit window is left on the screen: it flashes up only
+# within the step that hides it again.
 source "$(dirname "$0")/lib.sh"
+
+for _ in 1 2; do
+    yes >/dev/null &
+    pids+=("$!")
+done
 
 # Waits up to 5 seconds for window $1 to be the active window and to hold
 # the keyboard: the manager may name a window active a moment before the
 # program has taken the focus it is offered.
 wait_active() {
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         [[ $(xdotool getactivewindow 2>/dev/null) == "$1" && $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] \
             && return 0
         sleep 0.1
@@ -39,13 +47,25 @@ colour_at() {
 # of the other programs (the style shades a frame a little).
 painted() {
     local red green blue
-    for _ in $(seq 30); do
+    for _ in $(seq 100); do
         IFS=, read -r red green blue <<<"$(colour_at "$1" 490 200)"
         [[ $(colour_at "$1" 4 150) == 255,255,255 ]] && ((red < 16 && green < 16 && blue > 100 && blue < 150)) \
             && return 0
         sleep 0.1
     done
     return 1
+}
+
+# No exit window shows, now or in the next second and a half: a manager
+# behind on its requests may map one late.
+no_exit_window() {
+    local window
+    for _ in $(seq 15); do
+        for window in $(visible_windows "^HX Qelvaris v1.25\$"); do
+            [[ $(window_width "$window") -eq 741 ]] && return 1
+        done
+        sleep 0.1
+    done
 }
 
 one_way() {
@@ -65,6 +85,7 @@ one_way() {
         if [[ $way == "find and back" ]]; then
             xdotool key alt+b
             wait_active "$main" || fail "$way $run: the main window has no keyboard after Back; active: $(describe_active)"
+            no_exit_window || fail "$way $run: an exit window stayed on the screen after Back"
         fi
         xdotool key Escape
         ;;
@@ -74,7 +95,7 @@ one_way() {
     [[ -n $exit_window ]] || fail "$way $run: no exit window"
     wait_active "$exit_window" || fail "$way $run: the exit window is not active; active: $(describe_active)"
     xprop -id "$exit_window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "$way $run: the exit window is not on top"
-    painted "$exit_window" || fail "$way $run: the exit window is not painted"
+    painted "$exit_window" || { import -window root /tmp/notpainted.png; fail "$way $run: the exit window is not painted $(colour_at "$exit_window" 4 150) $(colour_at "$exit_window" 490 200)"; }
 
     xdotool key Return
     wait_exit "$pid" 10
@@ -83,7 +104,7 @@ one_way() {
 }
 
 for run in 1 2; do
-    for way in direct result "find and back"; do
+    for way in direct result "find and back" "find and back" "find and back"; do
         one_way "$way" "$run"
     done
 done

@@ -6,8 +6,11 @@ set -euo pipefail
 program=${1:?usage: $0 PATH_TO_PROGRAM}
 scratch=$(mktemp -d)
 pids=()
+cleanup_hooks=() # commands a test adds, run first at clean-up
 
 cleanup() {
+    local hook
+    for hook in "${cleanup_hooks[@]}"; do "$hook" || true; done
     for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
     [[ -n ${wm_pid:-} ]] && kill -- -"$wm_pid" 2>/dev/null || true
     stop_xvfb
@@ -99,7 +102,9 @@ start_wm() {
 export HOME=$scratch/home
 export XDG_CONFIG_HOME=$HOME/.config
 export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+# The temporary folder too: tests run side by side.
+export TMPDIR=$scratch/tmp
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM
@@ -112,21 +117,38 @@ start_program() {
     pids+=("$started")
 }
 
-# Prints the id of the first visible window whose title is exactly $1,
-# waiting up to $2 seconds (default 10).
-wait_window() {
-    { timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
+# The windows that stand for the program are those of live processes: one
+# that has just ended may keep its windows on the screen for a moment, until
+# the X server has read its end. Reads window ids, prints those of live
+# processes.
+live_windows() {
+    local window pid
+    while read -r window; do
+        pid=$(xprop -id "$window" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')
+        [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null && echo "$window"
+    done
 }
 
 visible_windows() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+    { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | live_windows
 }
 
-# The visible window titled exactly $1 and $2 pixels wide, waiting up to 5
+# Prints the id of the first visible window whose title is exactly $1,
+# waiting up to $2 seconds (default 20).
+wait_window() {
+    local window deadline=$((SECONDS + ${2:-20}))
+    while ((SECONDS < deadline)); do
+        window=$(visible_windows "^$1\$" | head -n 1)
+        [[ -n $window ]] && { echo "$window"; return 0; }
+        sleep 0.1
+    done
+}
+
+# The visible window titled exactly $1 and $2 pixels wide, waiting up to 20
 # seconds; nothing when there is none.
 window_of_width() {
-    local window
-    for _ in $(seq 50); do
+    local window deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
         for window in $(visible_windows "^$1\$"); do
             [[ $(window_width "$window") -eq $2 ]] && { echo "$window"; return 0; }
         done
@@ -153,11 +175,17 @@ leave() {
 
 # Waits up to $2 seconds (default 20) for process $1, a child of this shell,
 # to end, and leaves its exit status in $exit_status. (Not in a subshell: only
-# the shell that started a process can collect its status.)
+# the shell that started a process can collect its status.) Then waits until
+# the X server has taken its windows away, so the next start does not meet
+# them.
 wait_exit() {
     exit_status=0
     timeout "${2:-20}" tail --pid="$1" -f /dev/null || fail "process $1 did not end"
     wait "$1" || exit_status=$?
+    for _ in $(seq 50); do
+        [[ -z $(xdotool search --pid "$1" 2>/dev/null) ]] && break
+        sleep 0.1
+    done
 }
 
 # Under a window manager a window is activated, as a click on it would;
@@ -170,7 +198,7 @@ activate() {
     xdotool windowactivate --sync "$1"
     # The manager names it active a moment before the program takes the
     # keyboard it is offered.
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] && return 0
         sleep 0.1
     done

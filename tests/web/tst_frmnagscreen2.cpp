@@ -122,7 +122,7 @@ void tst_frmNagScreen2::topmostAndExitFocused()
         userWindow.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&userWindow, 2000));
         showExitPromotion(&userWindow);
-        QVERIFY(QTest::qWaitForWindowActive(window, 2000));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 2000); // once the step is over
         QCOMPARE(QApplication::focusWidget(), exit);
         QVERIFY(!userWindow.isVisible());
         window->findChild<QWidget *>(QStringLiteral("Check1"))->setFocus(Qt::TabFocusReason);
