@@ -1,13 +1,12 @@
 #include "app/singleinstance.h"
 #include "app/startup.h"
+#include "app/toolkitmessages.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    // The program has no log: nothing the toolkit would print may reach one,
-    // since page addresses carry what the user typed.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    installToolkitMessageHandler(argc > 0 ? argv[0] : nullptr);
     // The program takes no arguments. The toolkit sees only the program's own
     // name, so its options (-reverse, -qwindowtitle, ...) do nothing; the
     // environment still chooses the platform and the scale.

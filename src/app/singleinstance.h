@@ -1,9 +1,9 @@
 #pragma once
 
-// One running instance per user: a lock file in the user's runtime folder
-// (the temporary folder when there is none). The operating system's process
-// table tells a live holder from a dead one, so a lock left by a crashed or
-// killed instance never refuses a later start.
+// One running instance per user: a lock file in a folder that only the user
+// can write, so no other user can plant a lock that refuses the start. The
+// operating system's process table tells a live holder from a dead one, so a
+// lock left by a crashed or killed instance never refuses a later start.
 
 #include <QLockFile>
 #include <memory>
@@ -13,12 +13,19 @@ class SingleInstance
 public:
     explicit SingleInstance(const QString &lockPath = defaultLockPath());
 
-    // True when this process now holds the lock; false while another live
-    // instance holds it.
+    // True when this process now holds the lock, or when no lock can be made
+    // there at all; false only while another live instance holds it.
     bool tryAcquire();
 
+    // The lock in the first of these that is the user's own and no one
+    // else's: the session's runtime folder; a folder of the user's in the
+    // temporary folder, made on first use; a folder in the user's cache.
     static QString defaultLockPath();
 
 private:
     std::unique_ptr<QLockFile> lock;
 };
+
+// True when `path` is a real folder (not a link) owned by this user that no
+// other user may write to or list.
+bool isPrivateFolder(const QString &path);

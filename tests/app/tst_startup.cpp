@@ -1,12 +1,15 @@
 // The start-up sequence: a second instance is refused before any window
 // exists; otherwise the reminder's question comes before the main window,
-// which is then the only window loaded, with the co-brand draw applied.
+// which is then the only window loaded, with the co-brand draw applied. The
+// lock lives only in a folder of the user's own; the toolkit's messages are
+// dropped but for the failures that stop the program.
 
 #include "app/programstyle.h"
 #include "app/settingsstore.h"
 #include "common/scratchsettings.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
+#include "app/toolkitmessages.h"
 #include "common/seamrecorder.h"
 #include "entry/frmmain.h"
 #include "result/frmabout.h"
@@ -16,6 +19,8 @@
 #include "web/updatereminder.h"
 
 #include <QSettings>
+
+#include <sys/stat.h>
 
 class tst_StartUp : public QObject
 {
@@ -32,6 +37,11 @@ private slots:
     void staleLockDoesNotRefuse();
     void applicationNameDropsExtension_data();
     void applicationNameDropsExtension();
+    void lockFolderMustBeTheUsersAlone_data();
+    void lockFolderMustBeTheUsersAlone();
+    void lockThatCannotBeMadeDoesNotRefuse();
+    void toolkitMessages_data();
+    void toolkitMessages();
 
 private:
     QString lockPath() const { return folder.filePath(QStringLiteral("test.lock")); }
@@ -137,6 +147,93 @@ void tst_StartUp::applicationNameDropsExtension()
     QFETCH(QString, file);
     QFETCH(QString, name);
     QCOMPARE(applicationNameFor(file), name);
+}
+
+void tst_StartUp::lockFolderMustBeTheUsersAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("private_");
+    QTest::newRow("mode 0700") << "0700" << true;
+    QTest::newRow("group may enter") << "0750" << false;
+    QTest::newRow("everyone may write") << "1777" << false;
+    QTest::newRow("link to a private folder") << "link" << false;
+    QTest::newRow("a file") << "file" << false;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("no path") << "" << false;
+}
+
+void tst_StartUp::lockFolderMustBeTheUsersAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, private_);
+    const QString target = folder.filePath(QStringLiteral("private"));
+    QDir().mkpath(target);
+    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0700) == 0);
+    const QString path = kind.isEmpty() ? QString() : folder.filePath(QStringLiteral("candidate-") + kind);
+    if (kind == QLatin1String("link")) {
+        QFile::link(target, path);
+    } else if (kind == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (kind.front().isDigit()) {
+        QDir().mkpath(path);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), kind.toUInt(nullptr, 8)) == 0);
+    }
+    QCOMPARE(isPrivateFolder(path), private_);
+}
+
+void tst_StartUp::lockThatCannotBeMadeDoesNotRefuse()
+{
+    // A lock path below a file: no lock can be made, which says nothing of a
+    // running instance.
+    QFile file(folder.filePath(QStringLiteral("plain-file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    SingleInstance instance(file.fileName() + QStringLiteral("/test.lock"));
+    QVERIFY(instance.tryAcquire());
+}
+
+void tst_StartUp::toolkitMessages_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("explained");
+    QTest::addColumn<QString>("line");
+    const QString page = QStringLiteral("Unable to launch https://www.halvexa.example/?taf1=ANNA");
+    QTest::newRow("no display") << int(QtWarningMsg) << "qt.qpa.xcb" << "could not connect to display :97" << false
+                                << "prog: could not connect to display :97\n";
+    QTest::newRow("platform error") << int(QtCriticalMsg) << "qt.qpa.plugin"
+                                    << "Could not find the Qt platform plugin \"nosuch\" in \"\"" << true
+                                    << "prog: Could not find the Qt platform plugin \"nosuch\" in \"\"\n";
+    QTest::newRow("fatal, first line only") << int(QtFatalMsg) << "default"
+                                            << "This application failed to start.\n\nAvailable platform plugins are: xcb."
+                                            << false << "prog: This application failed to start.\n";
+    QTest::newRow("fatal after its cause") << int(QtFatalMsg) << "default" << "This application failed to start."
+                                           << true << "";
+    QTest::newRow("display lost") << int(QtWarningMsg) << "default"
+                                  << "The X11 connection broke: I/O error (code 1)" << false
+                                  << "prog: The X11 connection broke: I/O error (code 1)\n";
+    QTest::newRow("compositor lost") << int(QtWarningMsg) << "default"
+                                     << "The Wayland connection broke. Did the Wayland compositor die?" << false
+                                     << "prog: The Wayland connection broke. Did the Wayland compositor die?\n";
+    QTest::newRow("address in a warning") << int(QtWarningMsg) << "default" << page << false << "";
+    QTest::newRow("address in a services warning") << int(QtWarningMsg) << "qt.services" << page << false << "";
+    QTest::newRow("platform debug") << int(QtDebugMsg) << "qt.qpa.input.events" << "key press ANNA" << false << "";
+    QTest::newRow("platform information") << int(QtInfoMsg) << "qt.qpa.xcb" << "ANNA" << false << "";
+    QTest::newRow("accessibility warning") << int(QtWarningMsg) << "qt.accessibility.atspi" << "text ANNA" << false
+                                           << "";
+}
+
+void tst_StartUp::toolkitMessages()
+{
+    QFETCH(int, type);
+    QFETCH(QString, category);
+    QFETCH(QString, text);
+    QFETCH(bool, explained);
+    QFETCH(QString, line);
+    const QByteArray name = category.toUtf8();
+    QCOMPARE(QString::fromStdString(toolkitMessageLine(QtMsgType(type), name.constData(), text, explained, "prog")),
+             line);
 }
 
 QTEST_MAIN(tst_StartUp)
