@@ -166,15 +166,46 @@ void tst_Layout::iconAtEverySize()
         QCOMPARE(QColor(image.pixel(size / 2, size / 4)).alpha(), 255);
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     }
-    // The sizes the build renders come straight from the drawing, unscaled.
+    // The sizes the build renders come straight from the drawing, unscaled;
+    // every other size it is shown at (the about box 34, the exit window 36,
+    // twice those on HiDPI screens, what a task list asks for) is as smooth
+    // as the drawing rendered at that size: no blocky steps from a scaling
+    // that drops or doubles pixels.
     QSvgRenderer drawing(QStringLiteral(HX_ICON_SVG));
-    for (const int size : {16, 32, 48, 128}) {
-        QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
-        expected.fill(Qt::transparent);
-        QPainter painter(&expected);
+    const auto rendered = [&drawing](int size) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
         drawing.render(&painter);
-        painter.end();
+        return image;
+    };
+    for (const int size : {16, 32, 48, 128}) {
+        const QImage expected = rendered(size);
         QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(expected.format()), expected);
+    }
+    for (const int size : {20, 24, 34, 36, 40, 64, 68, 72, 96, 200}) {
+        const QImage expected = rendered(size);
+        const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(expected.format());
+        qint64 total = 0;
+        int largest = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                for (const int d :
+                     {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)}) {
+                    total += qAbs(d);
+                    largest = qMax(largest, qAbs(d));
+                }
+            }
+        }
+        // A smooth scaling stays within 6 on average and 100 at any pixel of
+        // the drawing (measured: at most 5.2 and 94); dropping or doubling
+        // pixels gives edges off by 116 and more.
+        const double mean = double(total) / (4.0 * size * size);
+        QVERIFY2(mean <= 6 && largest <= 100,
+                 qPrintable(QStringLiteral("size %1: differs from the drawing by %2 on average, %3 at most")
+                                .arg(size).arg(mean, 0, 'f', 2).arg(largest)));
     }
 }
 

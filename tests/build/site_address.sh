@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The build accepts a site address only as scheme://host: anything else stops
-# the configuration with a message that says what is expected.
+# the configuration with a message that says what is expected, the
+# configuration of the whole project included.
 set -uo pipefail
 check=${1:?usage: $0 PATH_TO_SiteAddress.cmake}
+project=$(cd "$(dirname "$check")/.." && pwd)
 failures=0
 
 expect() {
@@ -29,5 +31,14 @@ expect refused "https://"
 expect refused "https://www.example.org?x=1"
 expect refused ""
 
-echo "$((8 - failures)) passed, $failures failed"
+# The project itself stops at a bad address, before generating anything.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+if output=$(cmake -S "$project" -B "$scratch" -G Ninja -DHX_SITE_ADDRESS=https://www.example.org/forum 2>&1); then
+    echo "FAIL: the project configured with a bad site address"; failures=$((failures + 1))
+elif [[ $output != *"scheme://host"* || -e $scratch/build.ninja ]]; then
+    echo "FAIL: the project's configuration did not stop on the address: $output"; failures=$((failures + 1))
+fi
+
+echo "$((9 - failures)) passed, $failures failed"
 ((failures == 0))

@@ -287,11 +287,13 @@ void tst_frmMain::nameBoxKeyFilter()
     QCOMPARE(name->text(), QStringLiteral("ANN"));
     QVERIFY(seams->messages.isEmpty());
 
-    // Alt with a letter that is no access key types nothing; Ctrl+Backspace
-    // is character 127, refused, not a word deletion.
-    QTest::keyClick(name, Qt::Key_K, Qt::AltModifier);
-    QCOMPARE(name->text(), QStringLiteral("ANN"));
-    QVERIFY(seams->messages.isEmpty());
+    // Alt or the logo key with a letter that is no access key types
+    // nothing; Ctrl+Backspace is character 127, refused, not a word deletion.
+    for (const Qt::KeyboardModifier chord : {Qt::AltModifier, Qt::MetaModifier}) {
+        QTest::keyClick(name, Qt::Key_K, chord);
+        QCOMPARE(name->text(), QStringLiteral("ANN"));
+        QVERIFY(seams->messages.isEmpty());
+    }
     QTest::keyClick(name, Qt::Key_Backspace, Qt::ControlModifier);
     QCOMPARE(name->text(), QStringLiteral("ANN"));
     QCOMPARE(seams->messageTexts(), QStringList {QStringLiteral("Please Enter only Letters")});

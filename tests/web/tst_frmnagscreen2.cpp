@@ -9,6 +9,34 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject *target, QEvent::Type type)
+        : type(type)
+    {
+        target->installEventFilter(this);
+    }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type;
+};
+
+} // namespace
+
 class tst_frmNagScreen2 : public WindowTest
 {
     Q_OBJECT
@@ -116,13 +144,19 @@ void tst_frmNagScreen2::topmostAndExitFocused()
     // Every time it comes up it takes the keyboard from the window the user
     // was in, which makes way, with Exit focused wherever the focus was left
     // when it hid.
+    // It asks to be raised every time too, over whatever came up meanwhile.
+    // (Whether it is activated by its own request is seen on a bare X
+    // server, where nothing else hands out the keyboard.)
+    EventCounter raised(window, QEvent::ZOrderChange);
     QWidget userWindow;
     for (int round = 0; round < 2; ++round) {
         userWindow.show();
         userWindow.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&userWindow, 2000));
+        raised.count = 0;
         showExitPromotion(&userWindow);
         QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 2000); // once the step is over
+        QCOMPARE(raised.count, 1);
         QCOMPARE(QApplication::focusWidget(), exit);
         QVERIFY(!userWindow.isVisible());
         window->findChild<QWidget *>(QStringLiteral("Check1"))->setFocus(Qt::TabFocusReason);

@@ -120,6 +120,12 @@ void tst_Pages::eachControlOpensItsPage()
         doubleClick(shown->findChild<QWidget *>(control));
         QCOMPARE(seams->addresses, QStringList(3, folder + key));
     }
+    // Pressed, then let go off the link: no page, as with any button.
+    if (auto *label = shown->findChild<LinkLabel *>(control)) {
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 5, label->height() / 2));
+        QCOMPARE(seams->addresses.size(), 3);
+    }
 }
 
 void tst_Pages::makeMoneyOnlineGreyedOut()
