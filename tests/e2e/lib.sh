@@ -65,9 +65,10 @@ stop_xvfb() {
     xvfb_pid=
 }
 
-# The window manager named by HX_WM (openbox, metacity or xfwm4; none when
-# unset), as users run the program: managers differ in focus, activation and
-# painting, and a bare X server shows none of it. It runs in a process group
+# The window manager named by HX_WM (openbox, metacity, xfwm4, mutter for
+# GNOME or kwin for KDE Plasma; none when unset), as users run the program:
+# managers differ in focus, activation and painting, and a bare X server
+# shows none of it. It runs in a process group
 # of its own, so clean-up ends whatever it started.
 start_wm() {
     local command
@@ -75,7 +76,10 @@ start_wm() {
     none) return 0 ;;
     openbox) command=(openbox --sm-disable) ;;
     metacity) command=(metacity --sm-disable) ;;
-    xfwm4) command=(dbus-run-session -- xfwm4) ;; # it reads its settings over D-Bus
+    # These read their settings, or offer their services, over D-Bus.
+    xfwm4) command=(dbus-run-session -- xfwm4) ;;
+    mutter) command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
+    kwin) command=(dbus-run-session -- kwin_x11 --replace) ;;
     *) fail "unknown window manager $HX_WM" ;;
     esac
     # A home of its own, apart from the program's settings. A manager that
