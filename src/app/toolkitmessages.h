@@ -1,32 +1,39 @@
 #pragma once
 
 // What the toolkit reports. The program has no log, and page addresses carry
-// what the user typed, so everything it would print goes nowhere but for
-// what explains a failure that stops the program:
-// - warnings and errors of the platform integration (categories "qt.qpa."),
-//   such as "could not connect to display :97": they name displays, plugins
-//   and protocol errors, never text of the program's windows;
-// - the end of the program: a fatal message, or the connection to the
-//   display broken ("The X11 connection broke: ...", "The Wayland connection
-//   broke. ..."), after which the toolkit would end the process by itself. It
-//   is printed unless an earlier line has said why already, and the process
-//   ends there with status 1: no abort, no core file.
-// Each message is one line on standard error, after the program's name.
-// Debug and information messages never pass, whatever the logging rules.
+// what the user typed, so nothing the toolkit says is printed but the cause
+// of a failure that ends the program: a fatal message, or the connection to
+// the display broken ("The X11 connection broke: ...", "The Wayland
+// connection broke. ..."), after which the toolkit would end the process by
+// itself. The cause printed is the last warning of the platform integration
+// before it (categories "qt.qpa.", such as "could not connect to display
+// :97": they name displays, plugins and protocol errors, never text of the
+// program's windows), or else the ending message itself; one line on
+// standard error after the program's name. The process then ends with
+// status 1: no abort, no core file. Warnings that no failure follows (a
+// missing Wayland platform before the fall-back to X11) print nothing, and
+// debug and information messages are never even kept.
 
+#include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <string>
 
-class QString;
+class ToolkitMessageFilter
+{
+public:
+    explicit ToolkitMessageFilter(std::string program);
 
-// Whether the message ends the program.
-bool toolkitMessageEndsProgram(QtMsgType type, const QString &text);
+    // Takes one message; gives the line to print when it ends the program.
+    std::optional<std::string> take(QtMsgType type, const char *category, const QString &text);
 
-// The line printed for a message, or nothing when it is dropped. `explained`
-// says whether an earlier line already gave the cause.
-std::string toolkitMessageLine(QtMsgType type, const char *category, const QString &text, bool explained,
-                               const std::string &program);
+    static bool endsProgram(QtMsgType type, const QString &text);
 
-// Installs the handler; `program` names the program in each line.
+private:
+    std::string program;
+    QString platformWarning;
+};
+
+// Installs the handler; `program` (argv[0]) names the program in its line.
 void installToolkitMessageHandler(const char *program);

@@ -194,46 +194,49 @@ void tst_StartUp::lockThatCannotBeMadeDoesNotRefuse()
 
 void tst_StartUp::toolkitMessages_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("category");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("explained");
-    QTest::addColumn<QString>("line");
-    const QString page = QStringLiteral("Unable to launch https://www.halvexa.example/?taf1=ANNA");
-    QTest::newRow("no display") << int(QtWarningMsg) << "qt.qpa.xcb" << "could not connect to display :97" << false
+    // Each message as "type category text"; the type a letter: d debug,
+    // i information, w warning, c critical, f fatal.
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("printed");
+    const QString page = QStringLiteral("w default Unable to launch https://www.halvexa.example/?taf1=ANNA");
+    QTest::newRow("no display") << QStringList {"w qt.qpa.xcb could not connect to display :97",
+                                                "f default This application failed to start.\nReinstall."}
                                 << "prog: could not connect to display :97\n";
-    QTest::newRow("platform error") << int(QtCriticalMsg) << "qt.qpa.plugin"
-                                    << "Could not find the Qt platform plugin \"nosuch\" in \"\"" << true
-                                    << "prog: Could not find the Qt platform plugin \"nosuch\" in \"\"\n";
-    QTest::newRow("fatal, first line only") << int(QtFatalMsg) << "default"
-                                            << "This application failed to start.\n\nAvailable platform plugins are: xcb."
-                                            << false << "prog: This application failed to start.\n";
-    QTest::newRow("fatal after its cause") << int(QtFatalMsg) << "default" << "This application failed to start."
-                                           << true << "";
-    QTest::newRow("display lost") << int(QtWarningMsg) << "default"
-                                  << "The X11 connection broke: I/O error (code 1)" << false
+    QTest::newRow("the last platform warning")
+        << QStringList {"w qt.qpa.plugin Could not find the Qt platform plugin \"wayland\" in \"\"",
+                        "c qt.qpa.xcb could not connect to display", "f default This application failed to start."}
+        << "prog: could not connect to display\n";
+    QTest::newRow("fatal alone, first line") << QStringList {"f default This application failed.\n\nAvailable: xcb."}
+                                             << "prog: This application failed.\n";
+    QTest::newRow("display lost") << QStringList {page, "w default The X11 connection broke: I/O error (code 1)"}
                                   << "prog: The X11 connection broke: I/O error (code 1)\n";
-    QTest::newRow("compositor lost") << int(QtWarningMsg) << "default"
-                                     << "The Wayland connection broke. Did the Wayland compositor die?" << false
-                                     << "prog: The Wayland connection broke. Did the Wayland compositor die?\n";
-    QTest::newRow("address in a warning") << int(QtWarningMsg) << "default" << page << false << "";
-    QTest::newRow("address in a services warning") << int(QtWarningMsg) << "qt.services" << page << false << "";
-    QTest::newRow("platform debug") << int(QtDebugMsg) << "qt.qpa.input.events" << "key press ANNA" << false << "";
-    QTest::newRow("platform information") << int(QtInfoMsg) << "qt.qpa.xcb" << "ANNA" << false << "";
-    QTest::newRow("accessibility warning") << int(QtWarningMsg) << "qt.accessibility.atspi" << "text ANNA" << false
-                                           << "";
+    QTest::newRow("compositor lost")
+        << QStringList {"w default The Wayland connection broke. Did the Wayland compositor die?"}
+        << "prog: The Wayland connection broke. Did the Wayland compositor die?\n";
+    QTest::newRow("fall-back to X11") << QStringList {"w qt.qpa.plugin Could not find the Qt platform plugin"} << "";
+    QTest::newRow("an address") << QStringList {page, "w qt.services " + page.mid(10)} << "";
+    QTest::newRow("platform debug before a failure")
+        << QStringList {"d qt.qpa.input.events key press ANNA", "i qt.qpa.xcb typed ANNA",
+                        "f default The toolkit failed."}
+        << "prog: The toolkit failed.\n";
 }
 
 void tst_StartUp::toolkitMessages()
 {
-    QFETCH(int, type);
-    QFETCH(QString, category);
-    QFETCH(QString, text);
-    QFETCH(bool, explained);
-    QFETCH(QString, line);
-    const QByteArray name = category.toUtf8();
-    QCOMPARE(QString::fromStdString(toolkitMessageLine(QtMsgType(type), name.constData(), text, explained, "prog")),
-             line);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, printed);
+    ToolkitMessageFilter filter("prog");
+    QString output;
+    for (const QString &message : messages) {
+        constexpr QtMsgType types[] = {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg, QtFatalMsg};
+        const QtMsgType type = types[QStringLiteral("diwcf").indexOf(message.front())];
+        const QByteArray category = message.section(' ', 1, 1).toUtf8();
+        if (const std::optional<std::string> line = filter.take(type, category.constData(), message.section(' ', 2))) {
+            output = QString::fromStdString(*line);
+            break; // the program ends there
+        }
+    }
+    QCOMPARE(output, printed);
 }
 
 QTEST_MAIN(tst_StartUp)

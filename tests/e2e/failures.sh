@@ -28,6 +28,17 @@ while [[ -e /tmp/.X11-unix/X$free ]]; do free=$((free + 1)); done
 expect_failure "no server at the display" "could not connect to display :$free" DISPLAY=":$free"
 expect_failure "no display named" "could not connect to display" -u DISPLAY -u WAYLAND_DISPLAY
 expect_failure "unknown platform" '"nosuchplatform"' QT_QPA_PLATFORM=nosuchplatform
+expect_failure "no Wayland compositor" "no Qt platform plugin could be initialized" QT_QPA_PLATFORM=wayland \
+    WAYLAND_DISPLAY=hxq-no-compositor
+
+# A Wayland session whose compositor cannot be reached: the toolkit falls
+# back to X11, and that is no failure: nothing is printed.
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=hxq-no-compositor start_program
+main=$(wait_window "HX Qelvaris v1.25")
+[[ -n $main ]] || fail "no main window after the fall-back to X11"
+leave "$main" "$started"
+[[ ! -s $scratch/program-0.log ]] || fail "the fall-back printed: $(cat "$scratch/program-0.log")"
+echo "fall-back to X11: ok"
 
 # A server that refuses the connection: it asks for a key the program lacks.
 touch "$scratch/serverauth"
