@@ -15,6 +15,14 @@ QString applicationNameFor(const QString &executableFileName)
     return dot > 0 ? executableFileName.left(dot) : executableFileName;
 }
 
+QByteArray preferredPlatforms(const QByteArray &chosen, const QByteArray &x11Display,
+                              const QByteArray &waylandDisplay)
+{
+    if (!chosen.isEmpty() || x11Display.isEmpty() || waylandDisplay.isEmpty())
+        return {};
+    return QByteArrayLiteral("xcb;wayland");
+}
+
 bool startUp(SingleInstance &instance)
 {
     installProgramStyle();

@@ -37,6 +37,8 @@ private slots:
     void staleLockDoesNotRefuse();
     void applicationNameDropsExtension_data();
     void applicationNameDropsExtension();
+    void platformInWaylandSession_data();
+    void platformInWaylandSession();
     void lockFolderMustBeTheUsersAlone_data();
     void lockFolderMustBeTheUsersAlone();
     void lockThatCannotBeMadeDoesNotRefuse();
@@ -147,6 +149,29 @@ void tst_StartUp::applicationNameDropsExtension()
     QFETCH(QString, file);
     QFETCH(QString, name);
     QCOMPARE(applicationNameFor(file), name);
+}
+
+void tst_StartUp::platformInWaylandSession_data()
+{
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("x11");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("platforms");
+    QTest::newRow("Wayland with Xwayland") << QByteArray() << QByteArray(":0") << QByteArray("wayland-0")
+                                           << QByteArray("xcb;wayland");
+    QTest::newRow("the user's choice") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
+                                       << QByteArray();
+    QTest::newRow("Wayland alone") << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray();
+    QTest::newRow("X11 alone") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray();
+}
+
+void tst_StartUp::platformInWaylandSession()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, x11);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, platforms);
+    QCOMPARE(preferredPlatforms(chosen, x11, wayland), platforms);
 }
 
 void tst_StartUp::lockFolderMustBeTheUsersAlone_data()

@@ -5,19 +5,7 @@
 # its role and the name a screen reader announces.
 source "$(dirname "$0")/lib.sh"
 
-# A session bus of its own, the accessibility bus on it, switched on as a
-# screen reader switches it on.
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid"
-pids+=("$(cat "$scratch/bus.pid")")
-export DBUS_SESSION_BUS_ADDRESS=$(cat "$scratch/bus")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/atspi.log" 2>&1 &
-pids+=("$!")
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_accessibility_bus
 
 tree() {
     /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" HXFreeQelvaris 2>>"$scratch/atspi.log"

@@ -235,6 +235,23 @@ window_width() {
     xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'
 }
 
+# A session bus of its own, the accessibility bus on it, switched on as a
+# screen reader switches it on.
+start_accessibility_bus() {
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid"
+    pids+=("$(cat "$scratch/bus.pid")")
+    export DBUS_SESSION_BUS_ADDRESS=$(cat "$scratch/bus")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/atspi.log" 2>&1 &
+    pids+=("$!")
+    for _ in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+            >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "the accessibility bus did not start"
+}
+
 # The settings value as stored: each character shifted up by 85, then UTF-8.
 encode_setting() {
     perl -CO -e 'print join "", map { chr(ord($_) + 85) } split //, $ARGV[0]' "$1"
@@ -244,5 +261,8 @@ write_reminder_date() {
     printf '[Settings]\n%%99%%CA%%C7%%B6%%C9%%BE%%C4%%C3=%s\n' "$(encode_setting "$1")" >"$settings_file"
 }
 
-start_xvfb
-start_wm
+# A Wayland session test starts its own compositor instead.
+if [[ ${HX_WM:-} != wayland ]]; then
+    start_xvfb
+    start_wm
+fi
