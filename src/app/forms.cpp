@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "accessibility.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ void settleShown()
         if (!window)
             continue;
         window->show();
+        announceShown(window);
         window->raise();
         window->activateWindow();
     }

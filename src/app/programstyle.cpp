@@ -5,7 +5,7 @@
 int ProgramStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                             QStyleHintReturn *returnData) const
 {
-    if (hint == SH_ComboBox_Popup)
+    if (hint == SH_ComboBox_Popup || hint == SH_MenuBar_AltKeyNavigation)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
-// The program's style: the desktop's own, with two changes. Drop-down lists
-// open as a scrolling list about eight entries tall with the selected entry
-// in view, not as a menu of all their entries (118 years would fill the
-// screen). And menu bars get no overflow button icon: the menus always fit,
-// and making that icon loads every image plugin before the first window.
+// The program's style: the desktop's own, with three changes. Drop-down
+// lists open as a scrolling list about eight entries tall with the selected
+// entry in view, not as a menu of all their entries (118 years would fill the
+// screen). Menu bars get no overflow button icon: the menus always fit, and
+// making that icon loads every image plugin before the first window. And Alt
+// pressed and let go alone does not put the menu bar in charge of the keys:
+// with an access key whose window goes away on the press (Alt+Q, Alt+B), the
+// window that comes up took the Alt's release for that, announced "File" to
+// a screen reader, and Esc only left the menu bar. Alt with a letter still
+// opens a menu.
 
 #include <QProxyStyle>
 

@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "app/accessibility.h"
 #include "app/defaultkeys.h"
 #include "app/forms.h"
 #include "app/look.h"
@@ -67,6 +68,7 @@ constexpr int visibleListEntries = 8;
 
 QComboBox *addList(QWidget *parent, const char *name)
 {
+    installAccessibleInterfaces();
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setMaxVisibleItems(visibleListEntries);
@@ -108,6 +110,7 @@ frmMain::frmMain(QWidget *parent)
     Look::styleButton(cmdExit, 8.25);
 
     Look::applyLayout(client, placements);
+    showFrontOfferOnly(this);
 
     setTabOrder(txtName, cboDate);
     setTabOrder(cboDate, cboMonth);
@@ -152,8 +155,10 @@ void frmMain::createEntryPanel(QWidget *client)
     cboMonth->addItems(months);
     cboYear = addList(panel, "cboYear");
     cboYear->addItems(years);
-    for (QComboBox *list : {cboDate, cboMonth, cboYear})
+    for (QComboBox *list : {cboDate, cboMonth, cboYear}) {
         list->setCurrentIndex(0);
+        speakListValue(list);
+    }
 
     // Screen readers name each box by the heading above it.
     nameLabel->setBuddy(txtName);

@@ -40,6 +40,11 @@ constexpr Look::Placement placements[] = {
     {"lblCobrand", "Frame5", 75, 160, 6945, 615},
 };
 constexpr int clientWidth = 7095;
+
+QString placedInHeading()
+{
+    return QStringLiteral("Uranus in Your Chart is Placed in");
+}
 constexpr int clientHeight = 5535 + extraHeight;
 
 } // namespace
@@ -65,7 +70,7 @@ frmDisplay::frmDisplay(QWidget *parent)
     const QFont heading = Look::verdana(9, Look::Bold);
     Look::addLabel(client, "Label15", QStringLiteral("Uranus is known as the Rebellion Planet"), heading, Look::purple)
         ->setAlignment(Qt::AlignCenter);
-    Look::addLabel(client, "Label14", QStringLiteral("Uranus in Your Chart is Placed in"), heading, Look::purple)
+    Look::addLabel(client, "Label14", placedInHeading(), heading, Look::purple)
         ->setAlignment(Qt::AlignCenter);
     lblRebellionSign = Look::addLabel(client, "lblRebellionSign", QString(), heading, Look::black);
     lblSignDesc = Look::addLabel(client, "lblSignDesc", initialSignDescription(), Look::verdana(8.25, Look::Bold),
@@ -81,6 +86,7 @@ frmDisplay::frmDisplay(QWidget *parent)
     Look::styleButton(cmdExit, 8.25);
 
     Look::applyLayout(client, placements);
+    showFrontOfferOnly(this);
     setTabOrder(cmdExit, cmdBack);
     cmdExit->setFocus();
 
@@ -106,11 +112,21 @@ void frmDisplay::setRebellionSign(const QString &sign)
     // The sign line keeps its left edge and takes the width of its text.
     lblRebellionSign->setText(sign);
     lblRebellionSign->resize(lblRebellionSign->sizeHint().width(), lblRebellionSign->height());
+    describeResult();
 }
 
 void frmDisplay::setSignDescription(const QString &description)
 {
     lblSignDesc->setText(description);
+    describeResult();
+}
+
+void frmDisplay::describeResult()
+{
+    // A screen reader announces a window by its title and description as it
+    // comes up, while the focus stays on Exit: the result is what it says.
+    setAccessibleDescription(placedInHeading() + QLatin1Char(' ') + lblRebellionSign->text() + QStringLiteral(". ")
+                             + lblSignDesc->text());
 }
 
 QString frmDisplay::rebellionSign() const

@@ -33,6 +33,7 @@ protected:
 
 private:
     void createMenus();
+    void describeResult();
 
     QLabel *lblRebellionSign = nullptr;
     QLabel *lblSignDesc = nullptr;

@@ -1,5 +1,6 @@
 #include "frmnagscreen2.h"
 
+#include "app/accessibility.h"
 #include "app/forms.h"
 #include "app/linklabel.h"
 #include "app/look.h"
@@ -117,6 +118,7 @@ int appealNumberFor(float draw)
 frmNagScreen2::frmNagScreen2(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
+    installAccessibleInterfaces(); // a window to a screen reader, not a bare container
     setObjectName(QStringLiteral("frmNagScreen2"));
     setFixedSize(Look::pixels(clientWidth), Look::pixels(clientHeight));
     Look::setColours(this, Look::white, Look::black);

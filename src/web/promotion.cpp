@@ -88,6 +88,18 @@ FrontOffer frontOfferFor(int coBrandNumber)
     }
 }
 
+void showFrontOfferOnly(QWidget *window)
+{
+    auto *coBrand = window->findChild<QWidget *>(QStringLiteral("lblCobrand"));
+    auto *fullBrand = window->findChild<QWidget *>(QStringLiteral("lblFullBrand"));
+    if (!coBrand || !fullBrand || coBrand->parent() != fullBrand->parent())
+        return;
+    const QObjectList &stack = coBrand->parent()->children(); // back to front
+    const bool coBrandInFront = stack.indexOf(coBrand) > stack.indexOf(fullBrand);
+    coBrand->setVisible(coBrandInFront);
+    fullBrand->setVisible(!coBrandInFront);
+}
+
 void CoBrand_Randomize()
 {
     intCoBrandRandomNumber = static_cast<qint16>(coBrandNumberFor(Platform::drawRandom()));
@@ -95,6 +107,8 @@ void CoBrand_Randomize()
     if (front == FrontOffer::Unchanged)
         return;
     const char *name = front == FrontOffer::FullBrand ? "lblFullBrand" : "lblCobrand";
-    if (auto *label = form<frmMain>()->findChild<QWidget *>(QLatin1String(name)))
+    if (auto *label = form<frmMain>()->findChild<QWidget *>(QLatin1String(name))) {
         label->raise();
+        showFrontOfferOnly(form<frmMain>());
+    }
 }

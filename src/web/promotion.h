@@ -19,6 +19,10 @@ QString fullBrandText();
 // layout table places them.
 void createPromotionLabels(QWidget *client);
 
+// The two offers lie in one place; only the one in front is shown. The other,
+// covered whole, is hidden, not left for a screen reader to read as showing.
+void showFrontOfferOnly(QWidget *window);
+
 // r × 6 + 1 for a single-precision draw r, rounded half to even: 1 to 7.
 int coBrandNumberFor(float draw);
 

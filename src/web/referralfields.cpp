@@ -33,19 +33,45 @@ PlaceholderKeeper::PlaceholderKeeper(QWidget *field, const QString &placeholder)
 
 bool PlaceholderKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+    auto *field = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+        // Nothing the user does may meet the placeholder still there.
+        clearPending(field);
         return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        break;
+    default:
+        return false;
+    }
     // Switching windows or opening a message box is not leaving the field.
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return false;
-    auto *field = static_cast<QWidget *>(watched);
     const QString trimmed = modTellAFriend::trimSpaces(fieldText(field));
-    if (event->type() == QEvent::FocusIn && trimmed == placeholder)
-        setFieldText(field, QString());
-    else if (event->type() == QEvent::FocusOut && trimmed.isEmpty())
-        setFieldText(field, placeholder);
+    if (event->type() == QEvent::FocusIn && trimmed == placeholder) {
+        // Emptied once the focus has been told: a screen reader told of the
+        // emptied text first takes its caret for the focus and announces
+        // nothing.
+        pending = true;
+        QMetaObject::invokeMethod(this, [this, field] { clearPending(field); }, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::FocusOut) {
+        pending = false;
+        if (trimmed.isEmpty())
+            setFieldText(field, placeholder);
+    }
     return false;
+}
+
+void PlaceholderKeeper::clearPending(QWidget *field)
+{
+    if (!pending)
+        return;
+    pending = false;
+    setFieldText(field, QString());
 }
 
 EmailEdit::EmailEdit(QWidget *parent)

@@ -19,7 +19,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void clearPending(QWidget *field);
+
     QString placeholder;
+    bool pending = false; // focused with the placeholder in it, not yet emptied
 };
 
 class EmailEdit : public QLineEdit

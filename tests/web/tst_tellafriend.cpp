@@ -196,15 +196,25 @@ void tst_TellAFriend::placeholders()
     auto *submit = window->findChild<QPushButton *>(QStringLiteral("cmdSubmit"));
     QCOMPARE(fieldText(message), untouchedMessage);
 
+    // Emptied once the focus step is over, after a screen reader has been
+    // told of the focus.
     name->setFocus(Qt::TabFocusReason);
-    QVERIFY(name->text().isEmpty());
+    QCOMPARE(name->text(), QStringLiteral("Your Name"));
+    QTRY_VERIFY(name->text().isEmpty());
     submit->setFocus(Qt::TabFocusReason);
     QCOMPARE(name->text(), QStringLiteral("Your Name"));
 
+    // What is typed before then never meets the placeholder.
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("Bo"));
+    QCOMPARE(name->text(), QStringLiteral("Bo"));
+    setFieldText(name, QString());
+
     // The placeholder is recognised with blanks around it.
+    submit->setFocus(Qt::TabFocusReason);
     name->setText(QStringLiteral("  Your Name "));
     name->setFocus(Qt::TabFocusReason);
-    QVERIFY(name->text().isEmpty());
+    QTRY_VERIFY(name->text().isEmpty());
     // Switching to another window or a message box is not leaving the field.
     for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
         QFocusEvent out(QEvent::FocusOut, reason);
@@ -223,7 +233,7 @@ void tst_TellAFriend::placeholders()
     submit->setFocus(Qt::TabFocusReason);
     QCOMPARE(fieldText(message), QStringLiteral("Your Message"));
     message->setFocus(Qt::TabFocusReason);
-    QCOMPARE(fieldText(message), QString());
+    QTRY_COMPARE(fieldText(message), QString());
 }
 
 void tst_TellAFriend::accessKeyLeavesFieldBeforeSending()
@@ -236,7 +246,7 @@ void tst_TellAFriend::accessKeyLeavesFieldBeforeSending()
     // The user empties the name and presses Alt+N: the focus moves to the
     // button first, as with a click, and the name gets its placeholder back.
     name->setFocus(Qt::TabFocusReason);
-    QVERIFY(name->text().isEmpty());
+    QTRY_VERIFY(name->text().isEmpty());
     QTest::keyClick(name, Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(seams->messageTexts(), QStringList {QStringLiteral("Please Enter Proper Email Address")});
     QCOMPARE(name->text(), QStringLiteral("Your Name"));
