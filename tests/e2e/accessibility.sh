@@ -23,6 +23,16 @@ $found"
     echo "$window: ok"
 }
 
+# Of the two offers, which lie in one place, only the one in front is read:
+# the one it covers is not showing.
+one_offer() {
+    local found
+    found=$(tree)
+    [[ $(grep -cFx -e "$cobrand" -e "$fullbrand" <<<"$found") -eq 1 ]] \
+        || fail "$1: the reader does not find exactly one offer; it found:
+$found"
+}
+
 tab=$'\t'
 forum="link${tab}The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit www.halvexa.example Now${tab}"
 cobrand="link${tab}Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &  link here. See \"Help\" for details.Click Here for more info on co-branding.${tab}"
@@ -39,7 +49,8 @@ expect "main window" \
     "combo box${tab}1900${tab}Year" \
     "push button${tab}Find My Qelvaris${tab}" \
     "push button${tab}Exit${tab}" \
-    "$forum" "$cobrand" "$fullbrand"
+    "$forum"
+one_offer "main window"
 
 activate "$main"
 xdotool type --delay 20 anna
@@ -47,7 +58,8 @@ xdotool key alt+q
 expect "result window" \
     "push button${tab}Back${tab}" \
     "push button${tab}Exit${tab}" \
-    "$forum" "$cobrand" "$fullbrand"
+    "$forum" "$cobrand"
+one_offer "result window"
 
 xdotool key alt+h a
 expect "about box" \

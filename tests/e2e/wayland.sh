@@ -83,6 +83,7 @@ expect_focus() {
 }
 
 ends_with_zero() {
+    timeout 20 tail --pid="$1" -f /dev/null || fail "$platform, $step: the program did not end"
     wait_exit "$1"
     ((exit_status == 0)) || fail "$platform, $step: exit status $exit_status"
 }

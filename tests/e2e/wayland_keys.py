@@ -59,8 +59,12 @@ def chord(names):
     time.sleep(0.05)
 
 
-# The first key of a session is lost: a harmless one goes first.
-chord(["shift"])
+# The first keys of a session are lost while mutter sets up its virtual
+# keyboard (more of them on a busy machine): harmless ones go first, spread
+# over a second and a half.
+for _ in range(3):
+    chord(["shift"])
+    time.sleep(0.5)
 print("ready", flush=True)
 for line in sys.stdin:
     command, _, argument = line.strip().partition(" ")
