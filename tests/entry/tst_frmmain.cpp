@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,7 @@ private slots:
     void enterAndEscPressExit_data();
     void enterAndEscPressExit();
     void enterOnFindButtonFinds();
+    void altAloneLeavesMenuBarAlone();
 
 private:
     frmMain *showMain();
@@ -348,6 +350,26 @@ void tst_frmMain::enterOnFindButtonFinds()
     find->setFocus();
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(formState<frmDisplay>(), FormState::Visible);
+}
+
+void tst_frmMain::altAloneLeavesMenuBarAlone()
+{
+    // Alt pressed and let go alone, as it is let go after an access key
+    // whose window went away on the press, does not put the menu bar in
+    // charge of the keys (a screen reader would announce "File", and Esc
+    // would only leave the menu bar); Alt with a letter still opens a menu.
+    frmMain *main = showMain();
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt);
+    QCOMPARE(main->menuBar()->activeAction(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), focus);
+
+    QTest::keyClick(focus, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(main->menuBar()->activeAction());
+    QCOMPARE(main->menuBar()->activeAction()->text(), QStringLiteral("&File"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
 QTEST_MAIN(tst_frmMain)
