@@ -43,13 +43,22 @@ colour_at() {
     import -window root -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- | sed -n 's/^0,0: *(\([0-9,]*\)).*/\1/p'
 }
 
+# The same, read from the window's own contents: what the program drew,
+# whether or not a compositing manager (mutter, KWin) has put it on the
+# screen yet.
+drawn_colour_at() {
+    import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/^0,0: *(\([0-9,]*\)).*/\1/p'
+}
+
 # The exit window is painted: white beside its appeal text, navy in the frame
-# of the other programs (the style shades a frame a little).
+# of the other programs (the style shades a frame a little). Read from what
+# the program drew: a compositing manager on a busy machine may be seconds
+# behind in putting it on the screen, which is the manager's affair.
 painted() {
     local red green blue
     for _ in $(seq 100); do
-        IFS=, read -r red green blue <<<"$(colour_at "$1" 490 200)"
-        [[ $(colour_at "$1" 4 150) == 255,255,255 ]] && ((red < 16 && green < 16 && blue > 100 && blue < 150)) \
+        IFS=, read -r red green blue <<<"$(drawn_colour_at "$1" 490 200)"
+        [[ $(drawn_colour_at "$1" 4 150) == 255,255,255 ]] && ((red < 16 && green < 16 && blue > 100 && blue < 150)) \
             && return 0
         sleep 0.1
     done
@@ -95,7 +104,7 @@ one_way() {
     [[ -n $exit_window ]] || fail "$way $run: no exit window"
     wait_active "$exit_window" || fail "$way $run: the exit window is not active; active: $(describe_active)"
     xprop -id "$exit_window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "$way $run: the exit window is not on top"
-    painted "$exit_window" || { import -window root /tmp/notpainted.png; fail "$way $run: the exit window is not painted $(colour_at "$exit_window" 4 150) $(colour_at "$exit_window" 490 200)"; }
+    painted "$exit_window" || fail "$way $run: the exit window is not painted (on the screen $(colour_at "$exit_window" 4 150) and $(colour_at "$exit_window" 490 200); drawn $(drawn_colour_at "$exit_window" 4 150) and $(drawn_colour_at "$exit_window" 490 200))"
 
     xdotool key Return
     wait_exit "$pid" 10
