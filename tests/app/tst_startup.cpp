@@ -200,7 +200,7 @@ void tst_StartUp::lockFolderMustBeTheUsersAlone()
     } else if (kind == QLatin1String("file")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-    } else if (kind.front().isDigit()) {
+    } else if (!kind.isEmpty() && kind.front().isDigit()) {
         QDir().mkpath(path);
         QVERIFY(::chmod(QFile::encodeName(path).constData(), kind.toUInt(nullptr, 8)) == 0);
     }

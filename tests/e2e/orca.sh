@@ -11,7 +11,6 @@ HX_WM=openbox
 source "$(dirname "$0")/lib.sh"
 
 start_accessibility_bus
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # speech-dispatcher will not start without a sound output; a null one does.
 printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$HOME/.asoundrc"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"

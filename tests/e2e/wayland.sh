@@ -15,7 +15,6 @@ here=$(dirname "$0")
 
 unset DISPLAY WAYLAND_DISPLAY
 start_accessibility_bus
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # Pages go to a recording opener.
 mkdir -p "$scratch/bin"
@@ -64,7 +63,14 @@ send() {
 # Starts the program on the platform under test; its pid is in $started.
 start_on_platform() {
     case $platform in
-    wayland) QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$wayland_name "$program" >>"$scratch/program.log" 2>&1 & ;;
+    wayland)
+        # In a sanitized build: Qt's Wayland platform and the EGL driver it
+        # loads keep allocations to the end of the process, some in a library
+        # unloaded by then, which no suppression can name. Leaks are looked
+        # for in every run on X11.
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 QT_QPA_PLATFORM=wayland \
+            WAYLAND_DISPLAY=$wayland_name "$program" >>"$scratch/program.log" 2>&1 &
+        ;;
     xcb) QT_QPA_PLATFORM=xcb DISPLAY=$x_display XAUTHORITY=$x_authority "$program" >>"$scratch/program.log" 2>&1 & ;;
     session)
         WAYLAND_DISPLAY=$wayland_name DISPLAY=$x_display XAUTHORITY=$x_authority "$program" \
