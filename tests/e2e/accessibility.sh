@@ -11,16 +11,22 @@ tree() {
     /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" HXFreeQelvaris 2>>"$scratch/atspi.log"
 }
 
-# Each expected line, "role<TAB>name<TAB>label", is in what the reader found.
+# Each expected line, "role<TAB>name<TAB>label", is in what the reader
+# finds, within 10 seconds: the window may still be coming up.
 expect() {
-    local window=$1 found line
+    local window=$1 found line missing
     shift
-    found=$(tree) || fail "$window: the reader found no controls"
-    for line in "$@"; do
-        grep -qFx "$line" <<<"$found" || fail "$window: the reader misses \"$line\"; it found:
-$found"
+    for _ in $(seq 20); do
+        found=$(tree) || fail "$window: the reader found no controls"
+        missing=
+        for line in "$@"; do
+            grep -qFx "$line" <<<"$found" || { missing=$line; break; }
+        done
+        [[ -z $missing ]] && { echo "$window: ok"; return 0; }
+        sleep 0.5
     done
-    echo "$window: ok"
+    fail "$window: the reader misses \"$missing\"; it found:
+$found"
 }
 
 # Of the two offers, which lie in one place, only the one in front is read:

@@ -18,7 +18,7 @@ main=$(wait_window "HX Qelvaris v1.25")
 # The forum line fills the white strip right under the menu bar.
 click_in "$main" 238 38
 
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     [[ -s $scratch/opened ]] && break
     sleep 0.1
 done

@@ -224,10 +224,19 @@ window_origin() {
     Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
 }
 
-# Clicks at ($2, $3) inside window $1. (No --sync on the move: it waits
-# for ever when the pointer is already there.)
+# Clicks at ($2, $3) inside window $1, once its place reads the same twice:
+# a manager may still be placing a window it has just mapped (seen under
+# KWin on a busy machine). (No --sync on the move: it waits for ever when the
+# pointer is already there.)
 click_in() {
-    window_origin "$1"
+    local previous= current
+    for _ in $(seq 50); do
+        window_origin "$1"
+        current="$X,$Y"
+        [[ $current == "$previous" ]] && break
+        previous=$current
+        sleep 0.1
+    done
     xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 
