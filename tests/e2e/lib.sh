@@ -240,6 +240,36 @@ click_in() {
     xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 
+# A fingerprint of what the screen shows in the rectangle $1 (WxH+X+Y).
+screen_print() {
+    import -window root -crop "$1" -depth 8 rgb:- | md5sum
+}
+
+# Prints the fingerprint of rectangle $1 once it reads the same twice in a
+# row, waiting up to 5 seconds; fails when it never does. A compositing
+# manager (mutter) animates a window it has just mapped, so what the screen
+# shows then is neither the window before nor after a change.
+settled_print() {
+    local previous= print
+    for _ in $(seq 50); do
+        print=$(screen_print "$1")
+        [[ $print == "$previous" ]] && { echo "$print"; return 0; }
+        previous=$print
+        sleep 0.1
+    done
+    fail "the screen at $1 never settled"
+}
+
+# Runs the command given every 0.1 s until it succeeds, for up to 5
+# seconds; false when it never does.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 window_width() {
     xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'
 }

@@ -10,12 +10,13 @@ source "$(dirname "$0")/lib.sh"
 # A fingerprint of the rectangle W x H at (X0, Y0) inside window $1, once it
 # has been drawn: the same twice in a row, and more than two colours.
 fingerprint() {
-    local window=$1 width=$2 height=$3 left=$4 top=$5 previous= print
+    local window=$1 rectangle previous= print
     window_origin "$window"
+    rectangle="$2x$3+$((X + $4))+$((Y + $5))"
     for _ in $(seq 50); do
-        print=$(import -window root -crop "${width}x${height}+$((X + left))+$((Y + top))" -depth 8 rgb:- | md5sum)
+        print=$(screen_print "$rectangle")
         if [[ $print == "$previous" ]] \
-            && (($(import -window root -crop "${width}x${height}+$((X + left))+$((Y + top))" -format %k info:) > 2)); then
+            && (($(import -window root -crop "$rectangle" -format %k info:) > 2)); then
             echo "${print%% *}"
             return 0
         fi

@@ -25,11 +25,6 @@ no_message() {
     [[ -z $(visible_windows "^HX Qelvaris\$") ]] || fail "$1: a message appeared"
 }
 
-# A fingerprint of what the screen shows in the given rectangle.
-screen_print() {
-    import -window root -crop "$1" rgb:- | md5sum
-}
-
 # A layout with dead keys, as many users type accents.
 setxkbmap -layout us -variant intl || fail "no keyboard layout with dead keys"
 
@@ -57,14 +52,19 @@ exit_window=$(exit_window)
 activate "$exit_window"
 window_origin "$exit_window"
 name_field="200x15+$((X + 16))+$((Y + 242))"
-untouched=$(screen_print "$name_field")
+untouched=$(settled_print "$name_field")
+shows_untouched() { [[ $(screen_print "$name_field") == "$untouched" ]]; }
+# Empty when the inside of the field, right of where the caret blinks, is
+# one colour. (The focus frame changes the rest.)
+name_is_empty() {
+    (($(import -window root -crop "50x10+$((X + 24))+$((Y + 244))" -format %k info:) == 1))
+}
+name_is_empty && fail "Your Name shows no placeholder"
 xdotool key Tab Tab
-sleep 0.3
-[[ $(screen_print "$name_field") != "$untouched" ]] || fail "Your Name did not empty on focus"
+eventually name_is_empty || fail "Your Name did not empty on focus"
 xdotool key alt+n
 expect_message "refer-a-friend with an untouched form"
-sleep 0.3
-[[ $(screen_print "$name_field") == "$untouched" ]] || fail "Your Name did not get its placeholder back before the send"
+eventually shows_untouched || fail "Your Name did not get its placeholder back before the send"
 
 press_in "$exit_window" alt+x
 wait_exit "$pid"
