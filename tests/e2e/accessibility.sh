@@ -74,7 +74,9 @@ expect "about box" \
     "push button${tab}OK${tab}"
 
 xdotool key Escape
-sleep 0.3
+# Back on the result window before leaving it.
+result=$(window_of_width "HX Qelvaris v1.25" 473)
+[[ -n $result ]] && eventually has_keyboard "$result" || fail "the result window has no keyboard after the about box"
 xdotool key Escape
 expect "exit window" \
     "push button${tab}Exit${tab}" \

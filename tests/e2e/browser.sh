@@ -27,6 +27,8 @@ opened=$(cat "$scratch/opened")
 [[ $opened == "https://www.halvexa.example/hx-free-qelvaris/ssd.php?page=home-page" ]] || fail "opened: $opened"
 
 xdotool click --repeat 2 --delay 80 1
-sleep 1
+opened_again() { (($(wc -l <"$scratch/opened") >= 2)); }
+eventually opened_again || fail "a double-click opened no page"
+sleep 1 # time for a second page, were one opened
 [[ $(wc -l <"$scratch/opened") -eq 2 ]] || fail "a double-click opened $(($(wc -l <"$scratch/opened") - 1)) pages"
 echo "browser: ok"

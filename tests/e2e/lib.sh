@@ -202,10 +202,12 @@ activate() {
     xdotool windowactivate --sync "$1"
     # The manager names it active a moment before the program takes the
     # keyboard it is offered.
-    for _ in $(seq 100); do
-        [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] && return 0
-        sleep 0.1
-    done
+    eventually has_keyboard "$1" || true
+}
+
+# Whether window $1 holds the keyboard.
+has_keyboard() {
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
 }
 
 # Keys go to the focused window: activate it first.
@@ -260,10 +262,10 @@ settled_print() {
     fail "the screen at $1 never settled"
 }
 
-# Runs the command given every 0.1 s until it succeeds, for up to 5
+# Runs the command given every 0.1 s until it succeeds, for up to 20
 # seconds; false when it never does.
 eventually() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         "$@" && return 0
         sleep 0.1
     done
