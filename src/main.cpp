@@ -4,6 +4,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <unistd.h>
+
 int main(int argc, char *argv[])
 {
     installToolkitMessageHandler(argc > 0 ? argv[0] : nullptr);
@@ -24,8 +27,21 @@ int main(int argc, char *argv[])
     // it is visible (the exit promotion window may be the only one left).
     QApplication::setQuitOnLastWindowClosed(false);
 
-    SingleInstance instance;
-    if (!startUp(instance))
-        return 0;
-    return QApplication::exec();
+    int status = 0;
+    {
+        SingleInstance instance;
+        if (startUp(instance))
+            status = QApplication::exec();
+    }
+    // Qt's Wayland platform can hang for ever while it closes its connection:
+    // when its event thread is told to stop just after the main thread has
+    // prepared a read for it (likely on a busy machine), the read is never
+    // finished, and the thread for the other event queue waits on it. By now
+    // nothing of the program's is open (settings written, lock released), so
+    // the process ends here and the compositor closes the connection.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    return status;
 }
