@@ -68,7 +68,6 @@ constexpr int visibleListEntries = 8;
 
 QComboBox *addList(QWidget *parent, const char *name)
 {
-    installAccessibleInterfaces();
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setMaxVisibleItems(visibleListEntries);
@@ -82,6 +81,7 @@ QComboBox *addList(QWidget *parent, const char *name)
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
 {
+    installAccessibleInterfaces(); // the lists read their value as text
     QWidget *client = Look::setUpMainWindow(this, "frmMain", clientWidth, clientHeight);
     createMenus();
 

@@ -40,12 +40,12 @@ constexpr Look::Placement placements[] = {
     {"lblCobrand", "Frame5", 75, 160, 6945, 615},
 };
 constexpr int clientWidth = 7095;
+constexpr int clientHeight = 5535 + extraHeight;
 
 QString placedInHeading()
 {
     return QStringLiteral("Uranus in Your Chart is Placed in");
 }
-constexpr int clientHeight = 5535 + extraHeight;
 
 } // namespace
 
