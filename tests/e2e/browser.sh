@@ -18,11 +18,7 @@ main=$(wait_window "HX Qelvaris v1.25")
 # The forum line fills the white strip right under the menu bar.
 click_in "$main" 238 38
 
-for _ in $(seq 200); do
-    [[ -s $scratch/opened ]] && break
-    sleep 0.1
-done
-[[ -s $scratch/opened ]] || fail "nothing was opened"
+eventually test -s "$scratch/opened" || fail "nothing was opened"
 opened=$(cat "$scratch/opened")
 [[ $opened == "https://www.halvexa.example/hx-free-qelvaris/ssd.php?page=home-page" ]] || fail "opened: $opened"
 

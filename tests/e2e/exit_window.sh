@@ -15,16 +15,11 @@ for _ in 1 2; do
     pids+=("$!")
 done
 
-# Waits up to 5 seconds for window $1 to be the active window and to hold
-# the keyboard: the manager may name a window active a moment before the
-# program has taken the focus it is offered.
-wait_active() {
-    for _ in $(seq 100); do
-        [[ $(xdotool getactivewindow 2>/dev/null) == "$1" && $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] \
-            && return 0
-        sleep 0.1
-    done
-    return 1
+# Window $1 is the active window and holds the keyboard. Waited for: the
+# manager may name a window active a moment before the program has taken the
+# focus it is offered.
+active() {
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && has_keyboard "$1"
 }
 
 describe_active() {
@@ -36,18 +31,23 @@ describe_active() {
     echo "(active window; keyboard)"
 }
 
-# The colour at ($2, $3) of window $1's inside, as the screen shows it:
-# red, green and blue from 0 to 255, separated by commas.
+# The colour of the pixel at offset $2 (+X+Y) of window $1 (or root): red,
+# green and blue from 0 to 255, separated by commas.
+pixel() {
+    import -window "$1" -crop "1x1$2" -depth 8 txt:- | sed -n 's/^0,0: *(\([0-9,]*\)).*/\1/p'
+}
+
+# The colour at ($2, $3) of window $1's inside, as the screen shows it.
 colour_at() {
     window_origin "$1"
-    import -window root -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- | sed -n 's/^0,0: *(\([0-9,]*\)).*/\1/p'
+    pixel root "+$((X + $2))+$((Y + $3))"
 }
 
 # The same, read from the window's own contents: what the program drew,
 # whether or not a compositing manager (mutter, KWin) has put it on the
 # screen yet.
 drawn_colour_at() {
-    import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/^0,0: *(\([0-9,]*\)).*/\1/p'
+    pixel "$1" "+$2+$3"
 }
 
 # The exit window is painted: white beside its appeal text, navy in the frame
@@ -56,13 +56,8 @@ drawn_colour_at() {
 # behind in putting it on the screen, which is the manager's affair.
 painted() {
     local red green blue
-    for _ in $(seq 100); do
-        IFS=, read -r red green blue <<<"$(drawn_colour_at "$1" 490 200)"
-        [[ $(drawn_colour_at "$1" 4 150) == 255,255,255 ]] && ((red < 16 && green < 16 && blue > 100 && blue < 150)) \
-            && return 0
-        sleep 0.1
-    done
-    return 1
+    IFS=, read -r red green blue <<<"$(drawn_colour_at "$1" 490 200)"
+    [[ $(drawn_colour_at "$1" 4 150) == 255,255,255 ]] && ((red < 16 && green < 16 && blue > 100 && blue < 150))
 }
 
 # No exit window shows, now or in the next second and a half: a manager
@@ -82,7 +77,7 @@ one_way() {
     start_program
     local pid=$started
     main=$(wait_window "HX Qelvaris v1.25")
-    [[ -n $main ]] && wait_active "$main" || fail "$way $run: the main window is not active after start; active: $(describe_active)"
+    [[ -n $main ]] && eventually active "$main" || fail "$way $run: the main window is not active after start; active: $(describe_active)"
 
     case $way in
     direct) xdotool key Escape ;;
@@ -90,10 +85,10 @@ one_way() {
         xdotool type --delay 20 anna
         xdotool key alt+q
         result=$(window_of_width "HX Qelvaris v1.25" 473)
-        [[ -n $result ]] && wait_active "$result" || fail "$way $run: the result window has no keyboard; active: $(describe_active)"
+        [[ -n $result ]] && eventually active "$result" || fail "$way $run: the result window has no keyboard; active: $(describe_active)"
         if [[ $way == "find and back" ]]; then
             xdotool key alt+b
-            wait_active "$main" || fail "$way $run: the main window has no keyboard after Back; active: $(describe_active)"
+            eventually active "$main" || fail "$way $run: the main window has no keyboard after Back; active: $(describe_active)"
             no_exit_window || fail "$way $run: an exit window stayed on the screen after Back"
         fi
         xdotool key Escape
@@ -102,9 +97,9 @@ one_way() {
 
     exit_window=$(exit_window)
     [[ -n $exit_window ]] || fail "$way $run: no exit window"
-    wait_active "$exit_window" || fail "$way $run: the exit window is not active; active: $(describe_active)"
+    eventually active "$exit_window" || fail "$way $run: the exit window is not active; active: $(describe_active)"
     xprop -id "$exit_window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "$way $run: the exit window is not on top"
-    painted "$exit_window" || fail "$way $run: the exit window is not painted (on the screen $(colour_at "$exit_window" 4 150) and $(colour_at "$exit_window" 490 200); drawn $(drawn_colour_at "$exit_window" 4 150) and $(drawn_colour_at "$exit_window" 490 200))"
+    eventually painted "$exit_window" || fail "$way $run: the exit window is not painted (on the screen $(colour_at "$exit_window" 4 150) and $(colour_at "$exit_window" 490 200); drawn $(drawn_colour_at "$exit_window" 4 150) and $(drawn_colour_at "$exit_window" 490 200))"
 
     xdotool key Return
     wait_exit "$pid" 10

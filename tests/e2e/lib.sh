@@ -247,6 +247,11 @@ screen_print() {
     import -window root -crop "$1" -depth 8 rgb:- | md5sum
 }
 
+# How many colours the screen shows in rectangle $1.
+screen_colours() {
+    import -window root -crop "$1" -format %k info:
+}
+
 # Prints the fingerprint of rectangle $1 once it reads the same twice in a
 # row, waiting up to 5 seconds; fails when it never does. A compositing
 # manager (mutter) animates a window it has just mapped, so what the screen

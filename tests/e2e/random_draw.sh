@@ -8,22 +8,15 @@
 source "$(dirname "$0")/lib.sh"
 
 # A fingerprint of the rectangle W x H at (X0, Y0) inside window $1, once it
-# has been drawn: the same twice in a row, and more than two colours.
+# has been drawn (more than two colours) and reads the same twice in a row.
 fingerprint() {
-    local window=$1 rectangle previous= print
-    window_origin "$window"
+    local rectangle print
+    window_origin "$1"
     rectangle="$2x$3+$((X + $4))+$((Y + $5))"
-    for _ in $(seq 50); do
-        print=$(screen_print "$rectangle")
-        if [[ $print == "$previous" ]] \
-            && (($(import -window root -crop "$rectangle" -format %k info:) > 2)); then
-            echo "${print%% *}"
-            return 0
-        fi
-        previous=$print
-        sleep 0.1
-    done
-    fail "window $window was never drawn"
+    drawn() { (($(screen_colours "$rectangle") > 2)); }
+    eventually drawn || fail "window $1 was never drawn"
+    print=$(settled_print "$rectangle")
+    echo "${print%% *}"
 }
 
 declare -A offers appeals

@@ -18,14 +18,13 @@ press_in "$box" Return
 wait_exit "$second"
 [[ $exit_status -eq 0 ]] || fail "second instance did not end cleanly ($exit_status)"
 kill -0 "$first" || fail "first instance ended"
-# Read again for up to 5 seconds: on a busy machine a manager may be
+# Read again while it differs: on a busy machine a manager may be
 # restacking as the box goes.
-for _ in $(seq 50); do
+only_first_shown() {
     shown=$(visible_windows "^HX Qelvaris v1.25\$")
-    [[ $shown == "$main" ]] && break
-    sleep 0.1
-done
-[[ $shown == "$main" ]] || fail "first instance lost its window (windows shown: ${shown:-none})"
+    [[ $shown == "$main" ]]
+}
+eventually only_first_shown || fail "first instance lost its window (windows shown: ${shown:-none})"
 
 kill -9 "$first"
 wait "$first" 2>/dev/null || true

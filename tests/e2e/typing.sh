@@ -57,7 +57,7 @@ shows_untouched() { [[ $(screen_print "$name_field") == "$untouched" ]]; }
 # Empty when the inside of the field, right of where the caret blinks, is
 # one colour. (The focus frame changes the rest.)
 name_is_empty() {
-    (($(import -window root -crop "50x10+$((X + 24))+$((Y + 244))" -format %k info:) == 1))
+    (($(screen_colours "50x10+$((X + 24))+$((Y + 244))") == 1))
 }
 name_is_empty && fail "Your Name shows no placeholder"
 xdotool key Tab Tab
