@@ -3,8 +3,8 @@
 sees it over AT-SPI: in the program with process id PID, the focused control
 has the role and name given, its window also holds a control named WITNESS
 (which tells windows with the same title apart), and no other window of the
-program is showing. Exits 1 after 20 seconds, saying what has the focus
-instead.
+program is showing. Exits 1 after 20 seconds, saying what it saw instead:
+the program not on the bus, no window of it active, or what has the focus.
 
 Usage: atspi_focus.py PID ROLE NAME [WITNESS]
 """
@@ -38,7 +38,7 @@ def focused(window):
 def main():
     pid, role, name = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     witness = sys.argv[4] if len(sys.argv) > 4 else None
-    seen = "nothing"
+    seen = "the program is not on the accessibility bus"
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
@@ -47,6 +47,7 @@ def main():
                     continue
                 windows = [window for window in app if window is not None]
                 showing = [window for window in windows if window.getState().contains(pyatspi.STATE_SHOWING)]
+                seen = f"no window of the program is active ({len(showing)} of {len(windows)} showing)"
                 for window in windows:
                     if not window.getState().contains(pyatspi.STATE_ACTIVE):
                         continue
@@ -54,14 +55,15 @@ def main():
                         seen = f"{len(showing)} windows showing"
                         continue
                     nodes = focused(window)
-                    seen = ", ".join(f"{node.getRoleName()} \"{node.name}\"" for node in nodes) or "nothing"
+                    seen = "the focus is on " + (
+                        ", ".join(f"{node.getRoleName()} \"{node.name}\"" for node in nodes) or "nothing")
                     if any(node.getRoleName() == role and node.name == name for node in nodes) and (
                             witness is None or any(n.name == witness for n in descendants(window))):
                         return 0
             except Exception:
                 pass
         time.sleep(0.2)
-    print(f"the focus is on {seen}, not on {role} \"{name}\"", file=sys.stderr)
+    print(f"{seen}; the focus was to be on {role} \"{name}\"", file=sys.stderr)
     return 1
 
 

@@ -85,7 +85,7 @@ start_on_platform() {
 # that also holds $4.
 expect_focus() {
     /usr/bin/python3 "$here/atspi_focus.py" "$@" 2>>"$scratch/focus.log" \
-        || fail "$platform, $step: $(tail -n 1 "$scratch/focus.log")"
+        || fail "$platform, $step: $(tail -n 1 "$scratch/focus.log")$(kill -0 "$1" 2>/dev/null || echo "; the program has ended")"
 }
 
 ends_with_zero() {
