@@ -13,6 +13,9 @@ cleanup() {
     for hook in "${cleanup_hooks[@]}"; do "$hook" || true; done
     for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
     [[ -n ${wm_pid:-} ]] && kill -- -"$wm_pid" 2>/dev/null || true
+    # What those started on their own and left behind, such as the bus
+    # daemon of an accessibility bus launcher, names this test's folder.
+    pkill -9 -f -- "$scratch/" 2>/dev/null || true
     stop_xvfb
     [[ -n ${HX_KEEP_SCRATCH:-} ]] && return
     # What was killed may still be writing its last files for a moment.
@@ -26,10 +29,39 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    describe_screen >&2 || true
     for log in "$scratch"/*.log; do
         [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; tail -n 40 "$log" >&2; }
     done
     exit 1
+}
+
+# What the X server shows, for a failure to say what it met: each visible
+# top-level window with its title and size, the active window and the one
+# holding the keyboard. A failure seen once in CI is then read, not guessed.
+describe_screen() {
+    [[ -n ${DISPLAY:-} ]] && timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || return 0
+    echo "--- screen $DISPLAY"
+    local window
+    for window in $(timeout 5 xdotool search --name '.' 2>/dev/null); do
+        local name state geometry
+        name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
+        state=$(xwininfo -id "$window" 2>/dev/null | sed -n 's/.*Map State: //p')
+        [[ $state == IsViewable || $name == HX* ]] || continue
+        geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: //p')
+        echo "window $window \"$name\" $geometry $state pid $(xprop -id "$window" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')"
+    done
+    echo "active: $(xdotool getactivewindow 2>/dev/null || echo none)"
+    echo "keyboard: $(xdotool getwindowfocus 2>/dev/null || echo none)"
+    # Whether the manager and the programs are at work or stuck, and where.
+    local process
+    for process in $(pgrep -g "${wm_pid:-0}" 2>/dev/null) "${pids[@]}"; do
+        kill -0 "$process" 2>/dev/null || continue
+        echo "process $process $(ps -o comm=,stat= -p "$process") in $(cat "/proc/$process/wchan" 2>/dev/null)"
+        if [[ -n ${HX_E2E_BACKTRACE:-} ]]; then
+            timeout 30 gdb -p "$process" -batch -ex 'thread apply all bt 15' 2>/dev/null | grep '^#\|^Thread' || true
+        fi
+    done
 }
 
 start_xvfb() {
