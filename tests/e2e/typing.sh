@@ -7,17 +7,17 @@
 # back as it does for a click.
 source "$(dirname "$0")/lib.sh"
 
-# Waits up to 5 seconds for a message box; answers it with Enter.
+# Waits up to 5 seconds for a message box and answers it with Enter; the
+# keyboard must then come back to window $2, where the next keys go. (A
+# manager hands it back a moment after the box has gone: seen under KWin.)
 expect_message() {
     local box
     box=$(wait_window "HX Qelvaris" 5)
     [[ -n $box ]] || fail "$1: no message"
     xdotool key Return
-    for _ in $(seq 50); do
-        [[ -z $(visible_windows "^HX Qelvaris\$") ]] && return 0
-        sleep 0.1
-    done
-    fail "$1: the message stayed"
+    message_gone() { [[ -z $(visible_windows "^HX Qelvaris\$") ]]; }
+    eventually message_gone || fail "$1: the message stayed"
+    eventually has_keyboard "$2" || fail "$1: the keyboard did not come back after the message"
 }
 
 no_message() {
@@ -35,14 +35,14 @@ main=$(wait_window "HX Qelvaris v1.25")
 activate "$main"
 
 xdotool key dead_acute e
-expect_message "dead-key accent"
+expect_message "dead-key accent" "$main"
 xdotool key alt+k
 no_message "Alt+K"
 xdotool key ctrl+BackSpace
-expect_message "Ctrl+Backspace"
+expect_message "Ctrl+Backspace" "$main"
 # Nothing went in: the find asks for a name.
 xdotool key alt+q
-expect_message "find with the name box still empty"
+expect_message "find with the name box still empty" "$main"
 [[ $(visible_windows "^HX Qelvaris v1.25\$" | wc -l) -eq 1 ]] || fail "the find went on with an empty name"
 
 # To the exit window; Tab twice reaches "Your Name", which empties on focus.
@@ -52,18 +52,21 @@ exit_window=$(exit_window)
 activate "$exit_window"
 window_origin "$exit_window"
 name_field="200x15+$((X + 16))+$((Y + 242))"
-untouched=$(settled_print "$name_field")
-shows_untouched() { [[ $(screen_print "$name_field") == "$untouched" ]]; }
 # Empty when the inside of the field, right of where the caret blinks, is
 # one colour. (The focus frame changes the rest.)
 name_is_empty() {
     (($(screen_colours "50x10+$((X + 24))+$((Y + 244))") == 1))
 }
-name_is_empty && fail "Your Name shows no placeholder"
+# Waited for: a compositing manager on a busy machine may show the window
+# blank for a while before it puts the program's drawing on the screen.
+name_shows_text() { ! name_is_empty; }
+eventually name_shows_text || fail "Your Name shows no placeholder"
+untouched=$(settled_print "$name_field")
+shows_untouched() { [[ $(screen_print "$name_field") == "$untouched" ]]; }
 xdotool key Tab Tab
 eventually name_is_empty || fail "Your Name did not empty on focus"
 xdotool key alt+n
-expect_message "refer-a-friend with an untouched form"
+expect_message "refer-a-friend with an untouched form" "$exit_window"
 eventually shows_untouched || fail "Your Name did not get its placeholder back before the send"
 
 press_in "$exit_window" alt+x
