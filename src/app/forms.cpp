@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 
 #include <utility>
 
@@ -97,6 +98,15 @@ void hide(QWidget *window)
 bool isShown(const QWidget *window)
 {
     return window->isVisible() || shownThisStep().contains(window);
+}
+
+int execModal(QDialog &box)
+{
+    const QPointer<QWidget> owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    const int answer = box.exec();
+    if (owner && owner->isVisible() && !QApplication::activeModalWidget())
+        owner->activateWindow();
+    return answer;
 }
 
 QList<QWidget *> loaded()

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "forms.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -43,7 +45,7 @@ QMessageBox::StandardButton realMessage(const Message &message)
     box.setTextFormat(Qt::PlainText);
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(Forms::execModal(box));
 }
 
 } // namespace

@@ -88,6 +88,6 @@ void frmAbout::showModal(QWidget *owner)
 {
     frmAbout *box = form<frmAbout>();
     box->setParent(owner, box->windowFlags());
-    box->exec();
+    Forms::execModal(*box);
     Forms::unload(box);
 }

@@ -67,6 +67,8 @@ expect "result window" \
     "$forum" "$cobrand"
 one_offer "result window"
 
+result=$(window_of_width "HX Qelvaris v1.25" 473)
+[[ -n $result ]] && eventually has_keyboard "$result" || fail "the result window has no keyboard"
 xdotool key alt+h a
 expect "about box" \
     "link${tab}Click here to visit www.halvexa.example${tab}" \
@@ -75,8 +77,7 @@ expect "about box" \
 
 xdotool key Escape
 # Back on the result window before leaving it.
-result=$(window_of_width "HX Qelvaris v1.25" 473)
-[[ -n $result ]] && eventually has_keyboard "$result" || fail "the result window has no keyboard after the about box"
+eventually has_keyboard "$result" || fail "the result window has no keyboard after the about box"
 xdotool key Escape
 expect "exit window" \
     "push button${tab}Exit${tab}" \
@@ -89,6 +90,8 @@ expect "exit window" \
     "push button${tab}Refer A Friend Now${tab}Refer A Friend" \
     "link${tab}Click Here To Visit Orvane Softwares${tab}Download Orvane Softwares"
 
+exit_window=$(exit_window)
+[[ -n $exit_window ]] && eventually has_keyboard "$exit_window" || fail "the exit window has no keyboard"
 xdotool key Return
 wait_exit "$pid"
 [[ $exit_status -eq 0 ]] || fail "exit status not 0 ($exit_status)"

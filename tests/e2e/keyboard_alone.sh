@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # On an X server with no window manager nothing hands out the keyboard but
 # the program's own requests: each window it brings up, the main window at
-# start, the result window after a find, the main window after Back and the
-# exit window, must take the keyboard by itself. Keys go to whatever has it.
+# start, a message box and the main window again once it is answered, the
+# result window after a find, the main window after Back and the exit
+# window, must take the keyboard by itself. Keys go to whatever has it.
 HX_WM=none
 source "$(dirname "$0")/lib.sh"
 
@@ -20,6 +21,12 @@ pid=$started
 main=$(wait_window "HX Qelvaris v1.25")
 [[ -n $main ]] || fail "no main window"
 wait_keyboard "$main" "the main window after start"
+xdotool key alt+q # no name yet: a message
+box=$(wait_window "HX Qelvaris")
+[[ -n $box ]] || fail "no message for the empty name"
+wait_keyboard "$box" "the message"
+xdotool key Return
+wait_keyboard "$main" "the main window after the message"
 xdotool type --delay 20 anna
 xdotool key alt+q
 result=$(window_of_width "HX Qelvaris v1.25" 473)
