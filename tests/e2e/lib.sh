@@ -104,6 +104,14 @@ stop_xvfb() {
 # of its own, so clean-up ends whatever it started.
 start_wm() {
     local command
+    # The root window property that says the manager is ready: for most, the
+    # one it sets when it takes over the screen. KWin sets that early and
+    # goes on starting its compositor and effects; the program's first
+    # window, mapped in the middle of that on a busy machine, was twice not
+    # shown or not given the keys. An effect's announcement on the root
+    # window says the compositor is up. (Users start programs in a session
+    # whose manager has long been ready.)
+    local ready=_NET_SUPPORTING_WM_CHECK
     case ${HX_WM:-none} in
     none) return 0 ;;
     openbox) command=(openbox --sm-disable) ;;
@@ -111,12 +119,15 @@ start_wm() {
     # These read their settings, or offer their services, over D-Bus.
     xfwm4) command=(dbus-run-session -- xfwm4) ;;
     mutter) command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
-    kwin) command=(dbus-run-session -- kwin_x11 --replace) ;;
+    kwin)
+        command=(dbus-run-session -- kwin_x11 --replace)
+        ready=_KDE_WINDOW_HIGHLIGHT
+        ;;
     *) fail "unknown window manager $HX_WM" ;;
     esac
     # A home of its own, apart from the program's settings. A manager that
-    # gives up at once (seen under load: it could not open the display) is
-    # started again.
+    # gives up at once (seen under load: it could not open the display), or
+    # is not ready within 10 seconds, is started again.
     mkdir -p "$scratch/wm-home"
     local attempt
     for attempt in 1 2 3; do
@@ -124,7 +135,7 @@ start_wm() {
             setsid "${command[@]}" >>"$scratch/wm.log" 2>&1 &
         wm_pid=$!
         for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            xprop -root "$ready" 2>/dev/null | grep -q "^$ready(" && return 0
             kill -0 "$wm_pid" 2>/dev/null || break
             sleep 0.1
         done
