@@ -22,15 +22,6 @@ active() {
     [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && has_keyboard "$1"
 }
 
-describe_active() {
-    local window
-    for window in "$(xdotool getactivewindow 2>/dev/null)" "$(xdotool getwindowfocus 2>/dev/null)"; do
-        [[ -n $window ]] && printf '%s "%s" %s wide; ' "$window" "$(xdotool getwindowname "$window" 2>/dev/null)" \
-            "$(window_width "$window" 2>/dev/null)"
-    done
-    echo "(active window; keyboard)"
-}
-
 # The colour of the pixel at offset $2 (+X+Y) of window $1 (or root): red,
 # green and blue from 0 to 255, separated by commas.
 pixel() {
@@ -77,7 +68,7 @@ one_way() {
     start_program
     local pid=$started
     main=$(wait_window "HX Qelvaris v1.25")
-    [[ -n $main ]] && eventually active "$main" || fail "$way $run: the main window is not active after start; active: $(describe_active)"
+    [[ -n $main ]] && eventually active "$main" || fail "$way $run: the main window is not active after start"
 
     case $way in
     direct) xdotool key Escape ;;
@@ -85,10 +76,10 @@ one_way() {
         xdotool type --delay 20 anna
         xdotool key alt+q
         result=$(window_of_width "HX Qelvaris v1.25" 473)
-        [[ -n $result ]] && eventually active "$result" || fail "$way $run: the result window has no keyboard; active: $(describe_active)"
+        [[ -n $result ]] && eventually active "$result" || fail "$way $run: the result window has no keyboard"
         if [[ $way == "find and back" ]]; then
             xdotool key alt+b
-            eventually active "$main" || fail "$way $run: the main window has no keyboard after Back; active: $(describe_active)"
+            eventually active "$main" || fail "$way $run: the main window has no keyboard after Back"
             no_exit_window || fail "$way $run: an exit window stayed on the screen after Back"
         fi
         xdotool key Escape
@@ -97,7 +88,7 @@ one_way() {
 
     exit_window=$(exit_window)
     [[ -n $exit_window ]] || fail "$way $run: no exit window"
-    eventually active "$exit_window" || fail "$way $run: the exit window is not active; active: $(describe_active)"
+    eventually active "$exit_window" || fail "$way $run: the exit window is not active"
     xprop -id "$exit_window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "$way $run: the exit window is not on top"
     eventually painted "$exit_window" || fail "$way $run: the exit window is not painted (on the screen $(colour_at "$exit_window" 4 150) and $(colour_at "$exit_window" 490 200); drawn $(drawn_colour_at "$exit_window" 4 150) and $(drawn_colour_at "$exit_window" 490 200))"
 

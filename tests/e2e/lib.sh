@@ -37,10 +37,12 @@ fail() {
 }
 
 # What the X server shows, for a failure to say what it met: each visible
-# top-level window with its title and size, the active window and the one
-# holding the keyboard. A failure seen once in CI is then read, not guessed.
+# window and each of the program's, shown or not, with its title, size and
+# process; the active window and the one holding the keyboard; and where the
+# manager's and the test's processes wait. A failure seen once in CI is then
+# read, not guessed. Nothing when the display no longer answers.
 describe_screen() {
-    [[ -n ${DISPLAY:-} ]] && timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || return 0
+    [[ -n ${DISPLAY:-} ]] && timeout 5 xprop -root WM_NAME >/dev/null 2>&1 || return 0
     echo "--- screen $DISPLAY"
     local window
     for window in $(timeout 5 xdotool search --name '.' 2>/dev/null); do
@@ -53,9 +55,9 @@ describe_screen() {
     done
     echo "active: $(xdotool getactivewindow 2>/dev/null || echo none)"
     echo "keyboard: $(xdotool getwindowfocus 2>/dev/null || echo none)"
-    # Whether the manager and the programs are at work or stuck, and where.
-    local process
-    for process in $(pgrep -g "${wm_pid:-0}" 2>/dev/null) "${pids[@]}"; do
+    local process managers=()
+    [[ -n ${wm_pid:-} ]] && managers=($(pgrep -g "$wm_pid" || true))
+    for process in "${managers[@]}" "${pids[@]}"; do
         kill -0 "$process" 2>/dev/null || continue
         echo "process $process $(ps -o comm=,stat= -p "$process") in $(cat "/proc/$process/wchan" 2>/dev/null)"
         if [[ -n ${HX_E2E_BACKTRACE:-} ]]; then

@@ -7,6 +7,10 @@
 # back as it does for a click.
 source "$(dirname "$0")/lib.sh"
 
+message_gone() {
+    [[ -z $(visible_windows "^HX Qelvaris\$") ]]
+}
+
 # Waits up to 5 seconds for a message box and answers it with Enter; the
 # keyboard must then come back to window $2, where the next keys go. (A
 # manager hands it back a moment after the box has gone: seen under KWin.)
@@ -15,14 +19,13 @@ expect_message() {
     box=$(wait_window "HX Qelvaris" 5)
     [[ -n $box ]] || fail "$1: no message"
     xdotool key Return
-    message_gone() { [[ -z $(visible_windows "^HX Qelvaris\$") ]]; }
     eventually message_gone || fail "$1: the message stayed"
     eventually has_keyboard "$2" || fail "$1: the keyboard did not come back after the message"
 }
 
 no_message() {
     sleep 0.5
-    [[ -z $(visible_windows "^HX Qelvaris\$") ]] || fail "$1: a message appeared"
+    message_gone || fail "$1: a message appeared"
 }
 
 # A layout with dead keys, as many users type accents.
