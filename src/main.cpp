@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <unistd.h>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -15,8 +15,7 @@ int main(int argc, char *argv[])
     // environment still chooses the platform and the scale. The program's
     // own preference goes as an option, not through the environment, so the
     // browser it starts does not inherit it.
-    QByteArray platforms = preferredPlatforms(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
-                                              qgetenv("WAYLAND_DISPLAY"));
+    QByteArray platforms = sessionPlatforms();
     char platformOption[] = "-platform";
     char *toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, platformOption, platforms.data(), nullptr};
     int toolkitArgc = argc == 0 ? 0 : platforms.isEmpty() ? 1 : 3;
@@ -41,7 +40,7 @@ int main(int argc, char *argv[])
     // the process ends here and the compositor closes the connection.
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         std::fflush(nullptr);
-        ::_exit(status);
+        std::_Exit(status);
     }
     return status;
 }

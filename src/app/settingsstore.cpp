@@ -1,35 +1,25 @@
 #include "settingsstore.h"
 
+#include "codepage.h"
+
 #include <QCoreApplication>
 #include <QSettings>
-#include <memory>
 
 namespace {
 
 constexpr int shift = 85;
 
-int singleByteCode(QChar character)
-{
-    const char16_t code = character.unicode();
-    return code <= 0xff ? code : '?';
-}
-
 QString shifted(const QString &text, int by)
 {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar character : text) {
-        const int code = singleByteCode(character) + by;
+    const QByteArray codes = toAnsiCodePage(text);
+    QByteArray result;
+    result.reserve(codes.size());
+    for (const char byte : codes) {
+        const int code = static_cast<unsigned char>(byte) + by;
         if (code >= 0 && code <= 0xff)
-            result.append(QChar(code));
+            result.append(static_cast<char>(code));
     }
-    return result;
-}
-
-std::unique_ptr<QSettings> openStore()
-{
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QCoreApplication::applicationName());
+    return fromAnsiCodePage(result);
 }
 
 QString sectionKey(const QString &key)
@@ -55,10 +45,12 @@ QString DecodeSettingText(const QString &text)
 
 QString ReadSetting(const QString &key)
 {
-    return modHelp::DecodeSettingText(openStore()->value(sectionKey(key)).toString());
+    const auto store = openSettingsStore(QCoreApplication::applicationName());
+    return modHelp::DecodeSettingText(store->value(sectionKey(key)).toString());
 }
 
 void WriteSetting(const QString &key, const QString &value)
 {
-    openStore()->setValue(sectionKey(key), modHelp::EncodeSettingText(value));
+    openSettingsStore(QCoreApplication::applicationName())->setValue(sectionKey(key),
+                                                                     modHelp::EncodeSettingText(value));
 }

@@ -17,15 +17,19 @@ public:
     // there at all; false only while another live instance holds it.
     bool tryAcquire();
 
-    // The lock in the first of these that is the user's own and no one
-    // else's: the session's runtime folder; a folder of the user's in the
-    // temporary folder, made on first use; a folder in the user's cache.
+    // Where the user's lock lives: on Windows in the user's own local
+    // application data; elsewhere in the first of these that is the user's
+    // own and no one else's: the session's runtime folder; a folder of the
+    // user's in the temporary folder, made on first use; a folder in the
+    // user's cache.
     static QString defaultLockPath();
 
 private:
     std::unique_ptr<QLockFile> lock;
 };
 
+#ifdef Q_OS_UNIX
 // True when `path` is a real folder (not a link) owned by this user that no
 // other user may write to or list.
 bool isPrivateFolder(const QString &path);
+#endif

@@ -21,6 +21,10 @@ QString applicationNameFor(const QString &executableFileName);
 QByteArray preferredPlatforms(const QByteArray &chosen, const QByteArray &x11Display,
                               const QByteArray &waylandDisplay);
 
+// The platforms to ask the toolkit for in this session: on X11 and Wayland
+// desktops preferredPlatforms() of the environment, on Windows none.
+QByteArray sessionPlatforms();
+
 // Returns false when the program must end at once because another instance
 // runs (the user has been told); true once the main window is up.
 bool startUp(SingleInstance &instance);

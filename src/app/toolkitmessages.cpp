@@ -1,8 +1,6 @@
 #include "toolkitmessages.h"
 
-#include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -22,9 +20,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
     const std::optional<std::string> line = filter().take(type, context.category, text);
     if (!line)
         return;
-    std::fputs(line->c_str(), stderr);
-    std::fflush(stderr);
-    ::_exit(1); // no half-run clean-up against a display that is gone
+    endWithFailure(*line);
 }
 
 } // namespace
@@ -55,8 +51,11 @@ std::optional<std::string> ToolkitMessageFilter::take(QtMsgType type, const char
 
 void installToolkitMessageHandler(const char *program)
 {
-    const char *slash = program ? std::strrchr(program, '/') : nullptr;
-    const char *name = slash ? slash + 1 : program;
+    const char *name = program;
+    for (const char *at = program; at && *at; ++at) {
+        if (*at == '/' || *at == '\\')
+            name = at + 1;
+    }
     if (name && *name)
         filter() = ToolkitMessageFilter(name);
     qInstallMessageHandler(handleMessage);

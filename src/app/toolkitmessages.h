@@ -35,5 +35,11 @@ private:
     QString platformWarning;
 };
 
+// Reports the line where the user sees it (standard error; on Windows, where
+// a program started from its menu has none, also a message box) and ends the
+// process with status 1 at once: no half-run clean-up against a display
+// that is gone.
+[[noreturn]] void endWithFailure(const std::string &line);
+
 // Installs the handler; `program` (argv[0]) names the program in its line.
 void installToolkitMessageHandler(const char *program);

@@ -1,11 +1,12 @@
-// The settings store: the shifted encoding of keys and values, and values
-// that survive the INI file unchanged, kept in a scratch folder.
+// The settings store: the shifted encoding of keys and values in the
+// system's single-byte code page, and values that survive the platform's
+// store unchanged, kept in a scratch place.
 
+#include "app/codepage.h"
 #include "app/settingsstore.h"
 #include "common/scratchsettings.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSettings>
 #include <QTest>
 
@@ -16,6 +17,15 @@ QString chars(std::initializer_list<char16_t> codes)
     for (const char16_t code : codes)
         text.append(QChar(code));
     return text;
+}
+
+// The text whose single-byte codes are these.
+QString codes(std::initializer_list<unsigned char> bytes)
+{
+    QByteArray text;
+    for (const unsigned char byte : bytes)
+        text.append(static_cast<char>(byte));
+    return fromAnsiCodePage(text);
 }
 } // namespace
 
@@ -46,12 +56,11 @@ void tst_SettingsStore::encoding_data()
 {
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("abc") << "abc" << chars({182, 183, 184});
-    QTest::newRow("date separator") << "/" << QString(QChar(132));
-    QTest::newRow("code 170 is the last kept") << QString(QChar(170)) << QString(QChar(255));
-    QTest::newRow("code 171 dropped") << chars({'a', 171, 'b'})
-                                      << chars({182, 183});
-    QTest::newRow("outside Latin-1 counts as ?") << QStringLiteral("\u20ac") << QString(QChar('?' + 85));
+    QTest::newRow("abc") << "abc" << codes({182, 183, 184});
+    QTest::newRow("date separator") << "/" << codes({132});
+    QTest::newRow("code 170 is the last kept") << codes({170}) << codes({255});
+    QTest::newRow("code 171 dropped") << codes({'a', 171, 'b'}) << codes({182, 183});
+    QTest::newRow("not in the code page counts as ?") << QStringLiteral("\u4e2d") << codes({'?' + 85});
     QTest::newRow("empty") << "" << "";
 }
 
@@ -64,20 +73,19 @@ void tst_SettingsStore::encoding()
 
 void tst_SettingsStore::roundTripOfEveryStorableCode()
 {
-    QString all;
+    QByteArray storable;
     for (int code = 0; code <= 170; ++code)
-        all.append(QChar(code));
+        storable.append(static_cast<char>(code));
+    const QString all = fromAnsiCodePage(storable);
+    QCOMPARE(all.size(), 171);
     QCOMPARE(modHelp::DecodeSettingText(modHelp::EncodeSettingText(all)), all);
 
     WriteSetting(QStringLiteral("Every code"), all);
     QCOMPARE(ReadSetting(QStringLiteral("Every code")), all);
 
-    // Through the file itself, not the in-memory copy: a copy of the file
+    // Through the store itself, not the in-memory copy: a copy of the store
     // under another name is read afresh.
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("HXFreeQelvaris")).sync();
-    const QString copy = folder.filePath(QStringLiteral("Copy.ini"));
-    QFile::remove(copy);
-    QVERIFY(QFile::copy(folder.filePath(QStringLiteral("HXFreeQelvaris.ini")), copy));
+    QVERIFY(folder.copy(QStringLiteral("HXFreeQelvaris"), QStringLiteral("Copy")));
     QCoreApplication::setApplicationName(QStringLiteral("Copy"));
     QCOMPARE(ReadSetting(QStringLiteral("Every code")), all);
     QCoreApplication::setApplicationName(QStringLiteral("HXFreeQelvaris"));
@@ -88,8 +96,8 @@ void tst_SettingsStore::plainValueWrittenByAnotherToolLosesLowCharacters()
     QCOMPARE(modHelp::DecodeSettingText(QStringLiteral("12/12/2026")), QString());
     QCOMPARE(modHelp::DecodeSettingText(QStringLiteral("Dec 12")), chars({'e' - 85, 'c' - 85}));
 
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("HXFreeQelvaris"))
-        .setValue(QStringLiteral("Settings/") + modHelp::EncodeSettingText(QStringLiteral("Plain")),
+    openSettingsStore(QStringLiteral("HXFreeQelvaris"))
+        ->setValue(QStringLiteral("Settings/") + modHelp::EncodeSettingText(QStringLiteral("Plain")),
                   QStringLiteral("2026"));
     QCOMPARE(ReadSetting(QStringLiteral("Plain")), QString());
 }
@@ -102,12 +110,10 @@ void tst_SettingsStore::storeKeepsValuesEncoded()
     WriteSetting(QStringLiteral("Duration"), QStringLiteral("1/1/2027"));
     QCOMPARE(ReadSetting(QStringLiteral("Duration")), QStringLiteral("1/1/2027"));
 
-    QFile file(folder.filePath(QStringLiteral("HXFreeQelvaris.ini")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray contents = file.readAll();
-    QVERIFY(contents.contains("[Settings]"));
-    QVERIFY(!contents.contains("Duration"));
-    QVERIFY(!contents.contains("2027"));
+    const QString contents = folder.stored(QStringLiteral("HXFreeQelvaris"));
+    QVERIFY2(contents.contains(QLatin1String("Settings")), qPrintable(contents));
+    QVERIFY(!contents.contains(QLatin1String("Duration")));
+    QVERIFY(!contents.contains(QLatin1String("2027")));
 }
 
 void tst_SettingsStore::otherExecutableNameStartsEmpty()

@@ -20,7 +20,9 @@
 
 #include <QSettings>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 class tst_StartUp : public QObject
 {
@@ -126,7 +128,13 @@ void tst_StartUp::staleLockDoesNotRefuse()
     // leaves it.
     QFile stale(lockPath());
     QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    stale.write("999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    // The host as the lock names it: on Windows the computer's name.
+#ifdef Q_OS_WIN
+    const QByteArray host = qgetenv("COMPUTERNAME");
+#else
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+#endif
+    stale.write("999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" + host + "\n");
     stale.close();
 
     SingleInstance instance(lockPath());
@@ -189,6 +197,9 @@ void tst_StartUp::lockFolderMustBeTheUsersAlone_data()
 
 void tst_StartUp::lockFolderMustBeTheUsersAlone()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the lock in the user's own application data, guarded by its access list");
+#else
     QFETCH(QString, kind);
     QFETCH(bool, private_);
     const QString target = folder.filePath(QStringLiteral("private"));
@@ -205,6 +216,7 @@ void tst_StartUp::lockFolderMustBeTheUsersAlone()
         QVERIFY(::chmod(QFile::encodeName(path).constData(), kind.toUInt(nullptr, 8)) == 0);
     }
     QCOMPARE(isPrivateFolder(path), private_);
+#endif
 }
 
 void tst_StartUp::lockThatCannotBeMadeDoesNotRefuse()
