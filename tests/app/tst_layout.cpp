@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
+#ifdef HX_ICON_SVG
 #include <QSvgRenderer>
+#endif
 
 namespace {
 
@@ -166,6 +168,7 @@ void tst_Layout::iconAtEverySize()
         QCOMPARE(QColor(image.pixel(size / 2, size / 4)).alpha(), 255);
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     }
+#ifdef HX_ICON_SVG
     // The sizes the build renders come straight from the drawing, unscaled;
     // every other size it is shown at (the about box 34, the exit window 36,
     // twice those on HiDPI screens, what a task list asks for) is as smooth
@@ -207,6 +210,7 @@ void tst_Layout::iconAtEverySize()
                  qPrintable(QStringLiteral("size %1: differs from the drawing by %2 on average, %3 at most")
                                 .arg(size).arg(mean, 0, 'f', 2).arg(largest)));
     }
+#endif
 }
 
 QTEST_MAIN(tst_Layout)

@@ -1,0 +1,63 @@
+# The program as Windows wants it: a GUI program (no console) with its icon
+# and version information, installed into one folder with the Qt and MinGW
+# libraries it needs and the plugins Qt loads from beside it, and a setup
+# program that installs that folder for the current user.
+
+set_target_properties(HXFreeQelvaris PROPERTIES WIN32_EXECUTABLE ON)
+
+# The icon, drawn from the same picture as the other systems' icon.
+set(windows_icon ${CMAKE_CURRENT_BINARY_DIR}/generated/HXFreeQelvaris.ico)
+add_custom_command(OUTPUT ${windows_icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            ${rendericon} ${icon_svg} ${windows_icon} 16 20 24 32 40 48 64 128 256
+    DEPENDS ${rendericon_depends} ${icon_svg}
+    VERBATIM)
+configure_file(${PROJECT_SOURCE_DIR}/data/windows/HXFreeQelvaris.rc.in
+               ${CMAKE_CURRENT_BINARY_DIR}/generated/HXFreeQelvaris.rc @ONLY)
+target_sources(HXFreeQelvaris PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated/HXFreeQelvaris.rc)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/generated/HXFreeQelvaris.rc
+    PROPERTIES OBJECT_DEPENDS ${windows_icon})
+
+# The folder the setup program installs: what windeployqt would gather.
+install(TARGETS HXFreeQelvaris RUNTIME DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+set(mingw_runtime)
+foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "The MinGW runtime library ${library} was not found")
+    endif()
+    list(APPEND mingw_runtime ${path})
+endforeach()
+set(HX_MINGW_RUNTIME ${mingw_runtime} CACHE INTERNAL "The MinGW runtime libraries the program needs")
+install(FILES ${mingw_runtime} DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt DESTINATION .)
+# Debug information is for the build folder, not for users' disks.
+find_program(HX_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
+install(CODE "
+    file(GLOB_RECURSE libraries \"\${CMAKE_INSTALL_PREFIX}/*.dll\" \"\${CMAKE_INSTALL_PREFIX}/*.exe\")
+    foreach(library \${libraries})
+        execute_process(COMMAND \"${HX_MINGW_STRIP}\" --strip-unneeded \"\${library}\")
+    endforeach()")
+
+# HXFreeQelvarisSetup.exe, from that folder.
+find_program(HX_MAKENSIS makensis)
+if(HX_MAKENSIS)
+    set(setup_root ${PROJECT_BINARY_DIR}/setup-root)
+    set(setup ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe)
+    add_custom_command(OUTPUT ${setup}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${setup_root}
+        COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${setup_root}
+        COMMAND ${HX_MAKENSIS} -V2 -INPUTCHARSET UTF8
+                -DROOT=${setup_root} -DOUTFILE=${setup} -DVERSION=${PROJECT_VERSION}
+                -DICON=${windows_icon}
+                ${PROJECT_SOURCE_DIR}/data/windows/setup.nsi
+        DEPENDS HXFreeQelvaris ${PROJECT_SOURCE_DIR}/data/windows/setup.nsi
+                ${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt ${windows_icon}
+        VERBATIM)
+    add_custom_target(setup ALL DEPENDS ${setup})
+endif()

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The Windows program end to end under Wine on a private Xvfb, driven by
+# xdotool as a user's keys and clicks, in one of two ways (HX_WINE_MODE):
+#   x11      each window an X window of its own, under openbox;
+#   desktop  inside Wine's virtual desktop, where Wine itself stacks and
+#            activates the windows, as Windows does (no window manager).
+# What the desktop shows is read from inside it (winprobe): which windows
+# are shown, which is on top and which holds the keyboard.
+#
+# Flows: start, and a second start refused with its message; a find and
+# Back; each way out through the exit window, which is on top and holds the
+# keyboard; the forum line reaching the browser Wine is told to use; the
+# update question when the registry holds a date 20 days old, and the new
+# date written back in the stored encoding; a failure to start shown in a
+# message box.
+mode=${HX_WINE_MODE:?x11 or desktop}
+[[ $mode == x11 ]] && export HX_WM=openbox
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/winelib.sh"
+source "$(dirname "$0")/winetest.sh"
+
+start_wine "$mode"
+export WINEPATH
+WINEPATH=$(wine_library_path)
+
+main_title="HX Qelvaris v1.25"
+
+# Starts the program; its pid (the Windows process's own) is in $started.
+start_program() {
+    wine "$program" >"$scratch/program-$#.log" 2>&1 &
+    started=$!
+    pids+=("$started")
+}
+
+# The main window is shown, in front, with the keyboard.
+wait_main() {
+    probe wait "$main_title" 476 FK 30 >/dev/null || fail "$1: the main window is not shown in front with the keyboard"
+}
+
+# The exit window is shown, topmost, in front, with the keyboard; $exit_line
+# is winprobe's line for it.
+wait_exit_window() {
+    exit_line=$(probe wait "$main_title" 741 TFK 20) || fail "$1: no exit window on top with the keyboard"
+}
+
+# --- start, and a second start refused
+start_program
+first=$started
+wait_main "start"
+start_program
+second=$started
+box=$(probe wait "HX Qelvaris" 0 FK 30) || fail "the second start showed no message in front"
+probe texts "${box%% *}" | grep -qx "Application is already running" || fail "the second start's message: $(probe texts "${box%% *}")"
+send_keys Return
+wait_exit "$second" 30
+[[ $exit_status -eq 0 ]] || fail "the refused start ended with status $exit_status"
+kill -0 "$first" 2>/dev/null || fail "the first instance ended"
+wait_main "after the refused start"
+echo "$mode: start and second start: ok"
+
+# --- each way out through the exit window
+leave_by() {
+    local way=$1
+    case $way in
+    esc) send_keys Escape ;;
+    alt-f4) send_keys alt+F4 ;;
+    result | back)
+        send_type anna
+        send_keys alt+q
+        probe wait "$main_title" 473 FK 20 >/dev/null || fail "$way: the result window is not in front with the keyboard"
+        probe gone "$main_title" 476 5 || fail "$way: the main window stayed with the result"
+        if [[ $way == back ]]; then
+            send_keys alt+b
+            wait_main "$way: Back"
+            probe gone "$main_title" 741 2 || fail "$way: an exit window stayed after Back"
+        fi
+        send_keys Escape
+        ;;
+    esac
+    wait_exit_window "$way"
+    if [[ $mode == x11 ]]; then
+        local window
+        window=$(x11_window_at "$exit_line")
+        xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "$way: the exit window is not kept above on X11"
+    fi
+}
+
+for way in esc result back alt-f4; do
+    [[ $way == esc ]] || { start_program; first=$started; wait_main "$way"; }
+    leave_by "$way"
+    # Exit by Enter; once, the exit window's own close box instead.
+    if [[ $way == alt-f4 ]]; then send_keys alt+F4; else send_keys Return; fi
+    wait_exit "$first" 30
+    [[ $exit_status -eq 0 ]] || fail "$way: exit status $exit_status"
+    probe gone "$main_title" 0 5 || fail "$way: a window was left: $(probe list)"
+    echo "$mode: out by $way: ok"
+done
+
+# --- on top of another program's window: the exit window stays above a
+# window that is activated after it. (Wine's notepad stands for it.)
+start_program
+first=$started
+wait_main "on top"
+send_keys Escape
+wait_exit_window "on top"
+wine notepad >/dev/null 2>&1 &
+pids+=("$!")
+notepad=$(probe wait "Untitled - Notepad" 0 F 30) || fail "notepad did not come up in front"
+probe above "${exit_line%% *}" "${notepad%% *}" || fail "the exit window is below notepad: $(probe list)"
+click_at "$exit_line" 20 20
+probe wait "$main_title" 741 TFK 20 >/dev/null || fail "a click did not give the exit window the keyboard back"
+send_keys Return
+wait_exit "$first" 30
+[[ $exit_status -eq 0 ]] || fail "on top: exit status $exit_status"
+echo "$mode: on top of another program: ok"
+
+# --- a link reaches the browser Wine hands pages to
+set_browser "$scratch/opened"
+start_program
+first=$started
+main_line=$(probe wait "$main_title" 476 FK 30) || fail "browser: no main window"
+click_at "$main_line" 238 38
+eventually test -s "$scratch/opened" || fail "the forum line opened nothing"
+opened=$(cat "$scratch/opened")
+[[ $opened == "https://www.halvexa.example/hx-free-qelvaris/ssd.php?page=home-page" ]] || fail "opened: $opened"
+send_keys Escape
+wait_exit_window "browser"
+send_keys Return
+wait_exit "$first" 30
+echo "$mode: the forum line reaches the browser: ok"
+
+# --- the update question, with the registry holding a date 20 days old
+old_date=$(date -d '20 days ago' '+%-m/%-d/%Y')
+write_setting Duration "$old_date"
+: >"$scratch/opened"
+start_program
+first=$started
+question=$(probe wait "HX Qelvaris" 0 FK 30) || fail "no update question 20 days on"
+probe texts "${question%% *}" | grep -q "There maybe an update" || fail "the question reads: $(probe texts "${question%% *}")"
+probe gone "$main_title" 476 1 || fail "the main window came before the answer"
+send_keys Return # Yes, the default
+wait_main "after the question"
+eventually test -s "$scratch/opened" || fail "Yes opened no page"
+grep -q 'page=download' "$scratch/opened" || fail "Yes opened $(cat "$scratch/opened")"
+stored=$(read_setting Duration)
+[[ $stored == "$(date '+%-m/%-d/%Y')" ]] || fail "stored after the question: '$stored', not today"
+send_keys Escape
+wait_exit_window "question"
+send_keys Return
+wait_exit "$first" 30
+echo "$mode: update question and the date written back: ok"
+
+# --- a failure to start is told in a message box, not on a console
+WINEQT_QPA_PLATFORM=nosuchplatform wine "$program" >"$scratch/failure.log" 2>&1 &
+failed=$!
+pids+=("$failed")
+box=$(probe wait "HX Qelvaris" 0 F 30) || fail "a failed start showed no message"
+probe texts "${box%% *}" | grep -q 'nosuchplatform' || fail "the failed start's message: $(probe texts "${box%% *}")"
+send_keys Return
+wait_exit "$failed" 30
+[[ $exit_status -eq 1 ]] || fail "a failed start ended with status $exit_status"
+echo "$mode: a failure to start is shown: ok"

@@ -1,0 +1,74 @@
+# Running Windows programs of this build under Wine. Sourced by the test
+# runner and the end-to-end scripts, with HX_WINDOWS_QT (the Qt for Windows
+# prefix) set.
+#
+# Wine passes the Unix environment on, but drops every variable whose name
+# starts with QT_; one named WINEQT_... arrives as QT_....
+
+: "${HX_WINDOWS_QT:?HX_WINDOWS_QT names the Qt for Windows prefix}"
+
+# A path as Windows programs under Wine see it: drive Z: is the Unix root.
+windows_path() {
+    local path
+    path=$(realpath -m "$1")
+    echo "Z:${path//\//\\}"
+}
+
+# The folders the program's libraries are found in: Qt's, and the MinGW
+# runtime's (those the build recorded, or the compiler's own).
+wine_library_path() {
+    local folders=("$HX_WINDOWS_QT/bin") library
+    for library in libstdc++-6.dll libwinpthread-1.dll; do
+        folders+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$library)")")
+    done
+    local path= folder
+    for folder in "${folders[@]}"; do path+="${path:+;}$(windows_path "$folder")"; done
+    echo "$path"
+}
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# Makes the Wine prefix $1 unless it is there: no questions about Mono or
+# Gecko (neither is used), no menu entries on the Linux desktop, no crash
+# dialogs. Windows has Verdana and Tahoma (the dialog font); Wine here has
+# neither, and falls back to a serif (C059). They stand in for it as on
+# Linux, where fontconfig gives DejaVu Sans for Verdana.
+wine_prefix_version=2
+make_wine_prefix() {
+    local prefix=$1
+    [[ $(cat "$prefix/.ready" 2>/dev/null) == "$wine_prefix_version" ]] && return 0
+    mkdir -p "$(dirname "$prefix")"
+    (
+        flock 9
+        [[ $(cat "$prefix/.ready" 2>/dev/null) == "$wine_prefix_version" ]] && exit 0
+        rm -rf "$prefix"
+        export WINEPREFIX=$prefix
+        wineboot --init >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+        local font
+        for font in Verdana Tahoma; do
+            wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+                /v "$font" /d "DejaVu Sans" /f >/dev/null 2>&1
+        done
+        wineserver --wait
+        echo "$wine_prefix_version" >"$prefix/.ready"
+    ) 9>"$prefix.lock"
+}
+
+# A font folder for Qt's offscreen platform on Windows, which reads the
+# fonts of one folder (QT_QPA_FONTDIR) instead of the system's: DejaVu Sans
+# alone, the face the tests on Linux see for Verdana.
+offscreen_font_folder() {
+    local folder=$1
+    mkdir -p "$folder"
+    ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold,-Oblique,-BoldOblique}.ttf "$folder/"
+    windows_path "$folder"
+}
+
+# Copies the QT_ variables of this environment into their WINEQT_ form.
+export_qt_variables_for_wine() {
+    local name
+    for name in $(compgen -e | grep '^QT_' || true); do
+        export "WINE$name=${!name}"
+    done
+}

@@ -1,0 +1,191 @@
+// What the Windows desktop shows, read from inside it, for the end-to-end
+// tests under Wine: inside Wine's virtual desktop the program's windows are
+// no X windows, so only the Windows side can tell them apart, tell which is
+// on top and which holds the keyboard. Plain Win32; no Qt.
+//
+//   winprobe list
+//       each shown top-level window with a title, topmost first:
+//       HWND client-width client-height client-x client-y flags "title"
+//       flags: T topmost, F foreground, K holds the keyboard (it or a child)
+//   winprobe wait TITLE [WIDTH] [FLAGS] [SECONDS]
+//       waits until such a window is shown (of that client width, 0 for
+//       any, with all of FLAGS) and prints its line; status 1 when it never
+//       is (default 20 seconds)
+//   winprobe gone TITLE [WIDTH] [SECONDS]
+//       waits until no such window is shown
+//   winprobe texts HWND
+//       the texts of the window's controls, one a line (a message box's
+//       message among them)
+//   winprobe above HWND OTHER
+//       status 0 when HWND lies above OTHER in the stacking order
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Shown {
+    HWND window;
+    std::wstring title;
+    RECT client; // in screen coordinates
+    bool topmost;
+    bool foreground;
+    bool keyboard;
+};
+
+HWND keyboardWindow()
+{
+    GUITHREADINFO info {};
+    info.cbSize = sizeof info;
+    const HWND foreground = GetForegroundWindow();
+    if (!foreground || !GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
+std::vector<Shown> shownWindows()
+{
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND window, LPARAM list) -> BOOL {
+            reinterpret_cast<std::vector<HWND> *>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    const HWND foreground = GetForegroundWindow();
+    const HWND keyboard = keyboardWindow();
+    std::vector<Shown> shown;
+    for (const HWND window : windows) {
+        wchar_t title[512] = {};
+        if (!IsWindowVisible(window) || GetWindowTextW(window, title, 512) == 0)
+            continue;
+        RECT client {};
+        GetClientRect(window, &client);
+        POINT origin {0, 0};
+        ClientToScreen(window, &origin);
+        OffsetRect(&client, origin.x, origin.y);
+        const bool topmost = GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        const bool holdsKeyboard = keyboard && (keyboard == window || IsChild(window, keyboard));
+        shown.push_back({window, title, client, topmost, window == foreground, holdsKeyboard});
+    }
+    return shown;
+}
+
+std::string utf8(const std::wstring &text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string result(length > 0 ? length - 1 : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), length, nullptr, nullptr);
+    return result;
+}
+
+std::wstring wide(const char *text)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    std::wstring result(length > 0 ? length - 1 : 0, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), length);
+    return result;
+}
+
+void print(const Shown &window)
+{
+    std::string flags;
+    if (window.topmost)
+        flags += 'T';
+    if (window.foreground)
+        flags += 'F';
+    if (window.keyboard)
+        flags += 'K';
+    std::printf("%llx %ld %ld %ld %ld %s \"%s\"\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window.window)),
+                window.client.right - window.client.left, window.client.bottom - window.client.top,
+                window.client.left, window.client.top, flags.empty() ? "-" : flags.c_str(),
+                utf8(window.title).c_str());
+}
+
+bool matches(const Shown &window, const std::wstring &title, long width, const std::string &flags)
+{
+    if (window.title != title || (width && window.client.right - window.client.left != width))
+        return false;
+    for (const char flag : flags) {
+        if ((flag == 'T' && !window.topmost) || (flag == 'F' && !window.foreground)
+            || (flag == 'K' && !window.keyboard))
+            return false;
+    }
+    return true;
+}
+
+HWND handle(const char *text)
+{
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(text, nullptr, 16)));
+}
+
+int waitFor(bool shown, const std::wstring &title, long width, const std::string &flags, double seconds)
+{
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
+    do {
+        bool found = false;
+        for (const Shown &window : shownWindows()) {
+            if (matches(window, title, width, flags)) {
+                if (shown)
+                    print(window);
+                found = true;
+                break;
+            }
+        }
+        if (found == shown)
+            return 0;
+        Sleep(100);
+    } while (GetTickCount64() < deadline);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const std::string command = argc > 1 ? argv[1] : "";
+    int status = 2;
+    if (command == "list") {
+        for (const Shown &window : shownWindows())
+            print(window);
+        status = 0;
+    } else if ((command == "wait" || command == "gone") && argc > 2) {
+        const long width = argc > 3 ? std::atol(argv[3]) : 0;
+        const std::string flags = command == "wait" && argc > 4 && std::strcmp(argv[4], "-") ? argv[4] : "";
+        const int secondsAt = command == "wait" ? 5 : 4;
+        const double seconds = argc > secondsAt ? std::atof(argv[secondsAt]) : 20;
+        status = waitFor(command == "wait", wide(argv[2]), width, flags, seconds);
+    } else if (command == "texts" && argc > 2) {
+        EnumChildWindows(
+            handle(argv[2]),
+            [](HWND child, LPARAM) -> BOOL {
+                wchar_t text[2048] = {};
+                if (GetWindowTextW(child, text, 2048) > 0)
+                    std::printf("%s\n", utf8(text).c_str());
+                return TRUE;
+            },
+            0);
+        status = 0;
+    } else if (command == "above" && argc > 3) {
+        const HWND window = handle(argv[2]);
+        const HWND other = handle(argv[3]);
+        status = 1;
+        for (HWND next = GetWindow(window, GW_HWNDNEXT); next; next = GetWindow(next, GW_HWNDNEXT)) {
+            if (next == other) {
+                status = 0;
+                break;
+            }
+        }
+    } else {
+        std::fputs("usage: winprobe list | wait TITLE [WIDTH] [FLAGS] [SECONDS] | gone TITLE [WIDTH] [SECONDS]"
+                   " | texts HWND | above HWND OTHER\n",
+                   stderr);
+    }
+    std::fflush(stdout);
+    return status;
+}
