@@ -90,6 +90,8 @@ Section "Uninstall"
     RMDir "$INSTDIR\platforms"
     RMDir "$INSTDIR\styles"
     RMDir "$INSTDIR"
+    ; The per-user programs folder the setup program made, if it is empty.
+    RMDir "$LOCALAPPDATA\Programs"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     ; What the program kept for this user: the reminder's date and the
     ; folder of its single-instance lock.

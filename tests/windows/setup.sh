@@ -19,20 +19,22 @@ main_title="HX Qelvaris v1.25"
 unix_folder() {
     local windows
     windows=$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')
-    wine winepath -u "$windows" 2>/dev/null
+    realpath -m "$(wine winepath -u "$windows" 2>/dev/null)"
 }
 local_data=$(unix_folder LOCALAPPDATA)
 roaming=$(unix_folder APPDATA)
+temporary=$(unix_folder TEMP)
 [[ -d $local_data && -d $roaming ]] || fail "no user folders in the prefix ($local_data, $roaming)"
 installed="$local_data/Programs/HX Qelvaris"
 shortcut="$roaming/Microsoft/Windows/Start Menu/Programs/HX Qelvaris.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\HXFreeQelvaris'
 
-# The user's files (less the temporary folder) and registry, for the
-# comparison after the uninstall.
-users=$WINEPREFIX/drive_c/users
+# The user's files, for the comparison after the uninstall; less the
+# temporary folder, where the uninstaller runs from a copy of itself that
+# Windows deletes at the next start.
+users=$(realpath "$WINEPREFIX/drive_c/users")
 user_files() {
-    find "$users" -path '*/AppData/Local/Temp' -prune -o -print | sort
+    find "$users" -path "$temporary" -prune -o -print | sort
 }
 user_files >"$scratch/before"
 
@@ -59,7 +61,7 @@ wait_exit "$program_pid" 30
 echo "the installed program: ok"
 
 wine "$installed/Uninstall.exe" /S >"$scratch/uninstall.log" 2>&1 || fail "the silent uninstall failed ($?)"
-# The uninstaller runs on from a copy of itself in the temporary folder.
+# The uninstaller returns at once and goes on from its copy.
 eventually test ! -e "$installed" || fail "the uninstall left: $(find "$installed")"
 [[ ! -e $shortcut ]] || fail "the uninstall left the Start-menu entry"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall left the installed apps' entry"

@@ -23,27 +23,45 @@ stop_wine() {
     wineserver -k 2>/dev/null || true
 }
 
+# winprobe's answer, its Windows line ends made Unix ones.
 probe() {
-    wine "$HX_WINPROBE" "$@" 2>>"$scratch/winprobe.log"
+    wine "$HX_WINPROBE" "$@" 2>>"$scratch/winprobe.log" | tr -d '\r'
 }
 
-# The X window that receives the keys: in the virtual desktop, the desktop;
-# otherwise whatever the manager has given the keyboard.
+# The X window of Wine's virtual desktop.
 desktop_window() {
     xdotool search --name 'Wine desktop' 2>/dev/null | head -n 1
 }
 
-send_keys() {
-    if [[ $wine_mode == desktop ]]; then
-        xdotool windowfocus "$(desktop_window)"
+# Whether the X window holding the keyboard is the one of the Windows
+# foreground window (same title and inside width): Wine names a window the
+# foreground a moment before the manager has handed it the X keyboard, and
+# keys sent then are lost.
+x11_keyboard_follows() {
+    local line title width focused
+    line=$(probe list | awk '$6 ~ /F/' | head -n 1)
+    [[ -n $line ]] || return 1
+    read -r _ width _ _ _ _ title <<<"$line"
+    focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    [[ \"$(xdotool getwindowname "$focused" 2>/dev/null)\" == "$title" && $(window_width "$focused") -eq $width ]]
+}
+
+# Keys go where a user's would: to the window Windows has in front. Inside
+# the virtual desktop Wine itself gives the X keyboard to the window in
+# front (focusing the desktop window by hand sends the keys to the desktop).
+keys_ready() {
+    if [[ $wine_mode == x11 ]]; then
+        eventually x11_keyboard_follows || fail "the X keyboard never followed the Windows foreground: $(probe list)"
     fi
+}
+
+send_keys() {
+    keys_ready
     xdotool key --delay 60 "$@"
 }
 
 send_type() {
-    if [[ $wine_mode == desktop ]]; then
-        xdotool windowfocus "$(desktop_window)"
-    fi
+    keys_ready
     xdotool type --delay 60 "$1"
 }
 

@@ -14,8 +14,10 @@
 //   winprobe gone TITLE [WIDTH] [SECONDS]
 //       waits until no such window is shown
 //   winprobe texts HWND
-//       the texts of the window's controls, one a line (a message box's
-//       message among them)
+//       the texts of the window's native controls, one a line: a Windows
+//       message box's message among them (Qt's own controls are no windows,
+//       and Qt 6 tells screen readers through UI Automation alone, which
+//       Wine does not serve)
 //   winprobe above HWND OTHER
 //       status 0 when HWND lies above OTHER in the stacking order
 
