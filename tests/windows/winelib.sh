@@ -30,11 +30,12 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Makes the Wine prefix $1 unless it is there: no questions about Mono or
 # Gecko (neither is used), no menu entries on the Linux desktop, no crash
-# dialogs. Windows has Verdana and Tahoma (the dialog font); Wine here has
-# neither, and Qt then takes the first family it finds, a serif (C059).
-# DejaVu Sans stands in under both names (Wine's font replacements, which
-# Qt sees as families), as on Linux, where fontconfig gives it for Verdana.
-wine_prefix_version=3
+# dialogs. Windows has Verdana, MS Sans Serif and Tahoma (the dialog font);
+# Wine here has none of them, and Qt then takes the first family it finds,
+# a serif (C059). DejaVu Sans stands in under those names (Wine's font
+# replacements, which Qt sees as families), as on Linux, where fontconfig
+# gives it for them.
+wine_prefix_version=4
 make_wine_prefix() {
     local prefix=$1
     [[ $(cat "$prefix/.ready" 2>/dev/null) == "$wine_prefix_version" ]] && return 0
@@ -47,7 +48,7 @@ make_wine_prefix() {
         wineboot --init >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
         local font
-        for font in Verdana Tahoma; do
+        for font in Verdana Tahoma "MS Sans Serif"; do
             wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d "DejaVu Sans" /f >/dev/null 2>&1
         done
         wineserver --wait
