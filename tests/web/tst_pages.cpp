@@ -13,6 +13,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 namespace {
@@ -39,6 +42,28 @@ QWidget *openWindow(Window window)
     return nullptr;
 }
 
+// A window's menu bar as text, entry by entry in order: "name:caption", a
+// separator as "-name", a menu's entries in brackets after its caption, and
+// "(off)" after an entry that is greyed out or "(hidden)" after one that is
+// not shown.
+QString menuText(const QList<QAction *> &actions)
+{
+    QStringList entries;
+    for (const QAction *action : actions) {
+        QString entry = action->isSeparator() ? QLatin1Char('-') + action->objectName()
+                                              : action->objectName() + QLatin1Char(':') + action->text();
+        if (const QMenu *menu = action->menu())
+            entry = menu->objectName() + QLatin1Char(':') + menu->title() + QLatin1Char('[')
+                + menuText(menu->actions()) + QLatin1Char(']');
+        if (!action->isEnabled())
+            entry += QStringLiteral("(off)");
+        if (!action->isVisible())
+            entry += QStringLiteral("(hidden)");
+        entries.append(entry);
+    }
+    return entries.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Window)
@@ -54,6 +79,8 @@ private slots:
     void eachControlOpensItsPage();
     void makeMoneyOnlineGreyedOut();
     void updateCaptionsDiffer();
+    void menuBarsEntryByEntry_data();
+    void menuBarsEntryByEntry();
     void promotionTexts();
     void coBrandRotation_data();
     void coBrandRotation();
@@ -146,6 +173,31 @@ void tst_Pages::updateCaptionsDiffer()
              QStringLiteral("Check for Software &Update"));
     QCOMPARE(openWindow(Window::Display)->findChild<QAction *>(QStringLiteral("mnuUpdate"))->text(),
              QStringLiteral("&Check for Software Update"));
+}
+
+void tst_Pages::menuBarsEntryByEntry_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("menus");
+    QTest::newRow("main") << Window::Main
+                          << "mnuFile:&File[mnuFindMyRebellionSign:Find My &Qelvaris mnuExit:E&xit] "
+                             "mnuHelp:&Help[mnuOnline:&Online Help mnuVisit:&Visit Us Online -mnuHelp1 "
+                             "mnuUpdate:Check for Software &Update -mnuHelp2 mnuAbout:&About Software] "
+                             "mnuDonate:&Donate mnuMakeMoneyOnline:Make Money &Online(off)";
+    QTest::newRow("result") << Window::Display
+                            << "mnuFile:&File[mnuFileBack:&Back mnuExit:E&xit] "
+                               "mnuHelp:&Help[mnuOnline:&Online Help mnuVisit:&Visit Us Online -mnuFileSep1 "
+                               "mnuUpdate:&Check for Software Update -mnuFileSep2 mnuAbout:&About Software] "
+                               "mnuDonate:&Donate mnuMakeMoneyOnline:Make Money &Online(off)";
+}
+
+void tst_Pages::menuBarsEntryByEntry()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, menus);
+    auto *mainWindow = qobject_cast<QMainWindow *>(openWindow(window));
+    QVERIFY(mainWindow);
+    QCOMPARE(menuText(mainWindow->menuBar()->actions()), menus);
 }
 
 void tst_Pages::promotionTexts()
