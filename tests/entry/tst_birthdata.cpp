@@ -1,8 +1,11 @@
 // The main window's guards as plain functions: the order and texts of the
-// validation messages, Gregorian leap years, and the name box's key filter.
+// validation messages, Gregorian leap years, and the name box's key filter
+// with the key table in front of it.
 
+#include "app/typedkey.h"
 #include "entry/birthdata.h"
 
+#include <QKeyEvent>
 #include <QTest>
 
 using Refusal = std::optional<QString>;
@@ -19,6 +22,8 @@ private slots:
     void validation();
     void keyFilter_data();
     void keyFilter();
+    void keyTable_data();
+    void keyTable();
 };
 
 namespace {
@@ -112,6 +117,41 @@ void tst_BirthData::keyFilter()
     QFETCH(uint, code);
     QFETCH(Passed, passed);
     QCOMPARE(filterNameKey(char32_t(code)), passed);
+}
+
+// Key presses as the keyboard sends them: a keypad's keys carry the keypad
+// modifier, which is no chord.
+void tst_BirthData::keyTable_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Passed>("typed");
+    QTest::addColumn<bool>("chord");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r" << Passed(U'\r') << false;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << Passed(U'\r') << false;
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << Passed(U'5') << false;
+    QTest::newRow("Shift+a") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << Passed(U'A') << false;
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << Passed(22) << false;
+    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "" << Passed(127) << false;
+    QTest::newRow("Alt+a") << int(Qt::Key_A) << int(Qt::AltModifier) << "a" << Passed() << true;
+    QTest::newRow("logo+a") << int(Qt::Key_A) << int(Qt::MetaModifier) << "a" << Passed() << true;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << none << "\x1b" << Passed() << false;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << none << "\t" << Passed() << false;
+}
+
+void tst_BirthData::keyTable()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(Passed, typed);
+    QFETCH(bool, chord);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QCOMPARE(typedCharacter(&event), typed);
+    QCOMPARE(isChord(&event), chord);
 }
 
 QTEST_APPLESS_MAIN(tst_BirthData)

@@ -320,22 +320,28 @@ void tst_frmMain::enterAndEscPressExit_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter in name box") << "txtName" << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter in name box") << "txtName" << int(Qt::Key_Enter);
-    QTest::newRow("Enter on year list") << "cboYear" << int(Qt::Key_Return);
-    QTest::newRow("Esc in name box") << "txtName" << int(Qt::Key_Escape);
-    QTest::newRow("Esc on find button") << "cmdNext" << int(Qt::Key_Escape);
+    QTest::addColumn<int>("modifiers");
+    const int none = Qt::NoModifier;
+    // A keypad's Enter comes with the keypad modifier, as a real keypad sends it.
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Enter in name box") << "txtName" << int(Qt::Key_Return) << none;
+    QTest::newRow("keypad Enter in name box") << "txtName" << int(Qt::Key_Enter) << keypad;
+    QTest::newRow("Enter on year list") << "cboYear" << int(Qt::Key_Return) << none;
+    QTest::newRow("keypad Enter on year list") << "cboYear" << int(Qt::Key_Enter) << keypad;
+    QTest::newRow("Esc in name box") << "txtName" << int(Qt::Key_Escape) << none;
+    QTest::newRow("Esc on find button") << "cmdNext" << int(Qt::Key_Escape) << none;
 }
 
 void tst_frmMain::enterAndEscPressExit()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
 
     frmMain *window = showMain();
     auto *target = window->findChild<QWidget *>(focus);
     target->setFocus();
-    QTest::keyClick(target, Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(formState<frmMain>(), FormState::NotLoaded);
     QCOMPARE(formState<frmNagScreen2>(), FormState::Visible);
