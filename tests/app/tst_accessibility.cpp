@@ -7,6 +7,7 @@
 #include "entry/frmmain.h"
 #include "result/frmabout.h"
 #include "result/frmdisplay.h"
+#include "result/signdescriptions.h"
 #include "web/frmnagscreen2.h"
 
 #include <QAbstractButton>
@@ -43,6 +44,7 @@ private slots:
     void everyControlIsNamed();
     void listsAreLabelledByTheirHeadings();
     void linksArePressableLinksWithoutTabStops();
+    void resultIsTheResultWindowsDescription();
 
 };
 
@@ -114,6 +116,25 @@ void tst_Accessibility::linksArePressableLinksWithoutTabStops()
         for (LinkLabel *link : window->findChildren<LinkLabel *>())
             QVERIFY2(!(link->focusPolicy() & Qt::TabFocus), qPrintable(link->objectName()));
     }
+}
+
+// The window is announced by its name, its caption, and then its
+// description, the result: a screen reader says "HX Qelvaris v1.25" and then
+// the sign and its text, never the text as a title.
+void tst_Accessibility::resultIsTheResultWindowsDescription()
+{
+    frmDisplay *window = form<frmDisplay>();
+    window->setRebellionSign(QStringLiteral("Leo"));
+    window->setSignDescription(signDescriptionFor(QStringLiteral("Leo")).value());
+    window->show();
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("HX Qelvaris v1.25"));
+    const QString description = accessible->text(QAccessible::Description);
+    QVERIFY2(description.startsWith(QLatin1String("Uranus in Your Chart is Placed in Leo. This signifies power and leadership.")),
+             qPrintable(description));
+    QVERIFY(description.endsWith(QLatin1String("very innovative in your thinking.")));
 }
 
 QTEST_MAIN(tst_Accessibility)
