@@ -11,6 +11,7 @@
 #include "web/pages.h"
 #include "web/promotion.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QMainWindow>
@@ -264,6 +265,13 @@ void tst_Pages::coBrandRotation()
     QCOMPARE(seams->addresses,
              QStringList {folder + (front == QLatin1String("lblCobrand") ? QStringLiteral("co-brand")
                                                                          : QStringLiteral("fully-branded"))});
+
+    // A screen reader finds the front offer alone, whatever the draw (the
+    // draws of 7 keep the offer the window was built with in front).
+    const QString covered = front == QLatin1String("lblCobrand") ? QStringLiteral("lblFullBrand")
+                                                                 : QStringLiteral("lblCobrand");
+    QVERIFY(!QAccessible::queryAccessibleInterface(main->findChild<QWidget *>(front))->state().invisible);
+    QVERIFY(QAccessible::queryAccessibleInterface(main->findChild<QWidget *>(covered))->state().invisible);
 }
 
 void tst_Pages::resultWindowAlwaysCoBrand()
