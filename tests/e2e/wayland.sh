@@ -16,11 +16,13 @@ here=$(dirname "$0")
 unset DISPLAY WAYLAND_DISPLAY
 start_accessibility_bus
 
-# Pages go to a recording opener.
+# Pages go to a recording opener, which also writes down the platform the
+# toolkit would give a Qt program it starts (a browser, say).
 mkdir -p "$scratch/bin"
 cat >"$scratch/bin/xdg-open" <<STUB
 #!/bin/sh
 echo "\$1" >>"$scratch/opened"
+echo "\${QT_QPA_PLATFORM-unset}" >>"$scratch/opener-platform"
 STUB
 chmod +x "$scratch/bin/xdg-open"
 export PATH=$scratch/bin:$PATH
@@ -123,10 +125,17 @@ flows() {
 
     step="Help menu"
     main_window "$first"
-    rm -f "$scratch/opened"
+    rm -f "$scratch/opened" "$scratch/opener-platform"
     send keys alt+h
     send keys o
     opened_once help-web-page
+    # The program's own preference of platform goes to the toolkit as its
+    # option, never into the environment the opener inherits: there only the
+    # user's choice (this test's) may be.
+    local chosen=unset
+    [[ $platform == session ]] || chosen=$platform
+    [[ $(cat "$scratch/opener-platform") == "$chosen" ]] \
+        || fail "$platform: the opener was given QT_QPA_PLATFORM=$(cat "$scratch/opener-platform")"
 
     step="straight from the main window"
     main_window "$first"
