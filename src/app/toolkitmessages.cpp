@@ -1,5 +1,7 @@
 #include "toolkitmessages.h"
 
+#include <QFileInfo>
+
 #include <cstring>
 
 namespace {
@@ -51,12 +53,9 @@ std::optional<std::string> ToolkitMessageFilter::take(QtMsgType type, const char
 
 void installToolkitMessageHandler(const char *program)
 {
-    const char *name = program;
-    for (const char *at = program; at && *at; ++at) {
-        if (*at == '/' || *at == '\\')
-            name = at + 1;
-    }
-    if (name && *name)
-        filter() = ToolkitMessageFilter(name);
+    // The file name alone, by the system's own separators.
+    const QString name = program ? QFileInfo(QString::fromLocal8Bit(program)).fileName() : QString();
+    if (!name.isEmpty())
+        filter() = ToolkitMessageFilter(name.toStdString());
     qInstallMessageHandler(handleMessage);
 }
