@@ -174,7 +174,8 @@ pids+=("$failed")
 probe wait "HXFreeQelvaris" 0 F 30 >/dev/null || fail "a failed start showed not the toolkit's message"
 send_keys Return
 box=$(probe wait "HX Qelvaris" 0 F 30) || fail "a failed start showed no message of its cause"
-probe texts "${box%% *}" | grep -q 'platform plugin "nosuchplatform"' || fail "the failed start's message: $(probe texts "${box%% *}")"
+message=$(probe texts "${box%% *}")
+[[ $message == *'platform plugin "nosuchplatform"'* ]] || fail "the failed start's message: $message"
 send_keys Return
 wait_exit "$failed" 30
 [[ $exit_status -eq 1 ]] || fail "a failed start ended with status $exit_status"

@@ -46,6 +46,12 @@ done
 [[ -f $shortcut ]] || fail "no Start-menu entry"
 wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "no entry in the installed apps"
 wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '1\.25' || fail "the installed apps' entry has no version 1.25"
+# A GUI program, so no console window comes up with it, carrying its version.
+# (The whole output is read: an early end would break the pipe.)
+[[ $(x86_64-w64-mingw32-objdump -p "$installed/HXFreeQelvaris.exe") == *"(Windows GUI)"* ]] \
+    || fail "the installed program is not a GUI program"
+[[ $(strings -el "$installed/HXFreeQelvaris.exe" | grep -A1 -x FileVersion) == *$'\n1.25' ]] \
+    || fail "the installed program carries no version 1.25"
 echo "silent install: ok"
 
 wine "$installed/HXFreeQelvaris.exe" >"$scratch/program.log" 2>&1 &
