@@ -33,7 +33,6 @@ foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     endif()
     list(APPEND mingw_runtime ${path})
 endforeach()
-set(HX_MINGW_RUNTIME ${mingw_runtime} CACHE INTERNAL "The MinGW runtime libraries the program needs")
 install(FILES ${mingw_runtime} DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt DESTINATION .)
 # Debug information is for the build folder, not for users' disks.
