@@ -15,7 +15,7 @@ windows_path() {
 }
 
 # The folders the program's libraries are found in: Qt's, and the MinGW
-# runtime's (those the build recorded, or the compiler's own).
+# runtime's, where the compiler keeps it.
 wine_library_path() {
     local folders=("$HX_WINDOWS_QT/bin") library
     for library in libstdc++-6.dll libwinpthread-1.dll; do
