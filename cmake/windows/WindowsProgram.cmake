@@ -37,10 +37,12 @@ install(FILES ${mingw_runtime} DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt DESTINATION .)
 # Debug information is for the build folder, not for users' disks.
 find_program(HX_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
+# Only what this install wrote, never other files of the prefix.
 install(CODE "
-    file(GLOB_RECURSE libraries \"\${CMAKE_INSTALL_PREFIX}/*.dll\" \"\${CMAKE_INSTALL_PREFIX}/*.exe\")
-    foreach(library \${libraries})
-        execute_process(COMMAND \"${HX_MINGW_STRIP}\" --strip-unneeded \"\${library}\")
+    foreach(file \${CMAKE_INSTALL_MANIFEST_FILES})
+        if(file MATCHES [[\\.(dll|exe)$]])
+            execute_process(COMMAND \"${HX_MINGW_STRIP}\" --strip-unneeded \"\${file}\")
+        endif()
     endforeach()")
 
 # HXFreeQelvarisSetup.exe, from that folder.
