@@ -5,6 +5,7 @@
 #include "app/typedkey.h"
 #include "entry/birthdata.h"
 
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -149,7 +150,10 @@ void tst_BirthData::keyTable()
     QFETCH(QString, text);
     QFETCH(Passed, typed);
     QFETCH(bool, chord);
-    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    // A keyboard of the test's own: the toolkit's primary one would outlive
+    // a test without an application.
+    const QInputDevice keyboard(QStringLiteral("keyboard"), 1, QInputDevice::DeviceType::Keyboard);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), 0, 0, 0, text, false, 1, &keyboard);
     QCOMPARE(typedCharacter(&event), typed);
     QCOMPARE(isChord(&event), chord);
 }
