@@ -4,17 +4,13 @@
 # Wine's virtual desktop, where Wine stacks and activates the windows itself
 # as Windows does; then the setup program.
 
-set(wine_prefix ${PROJECT_BINARY_DIR}/wine-prefix)
+set(wine_environment "HX_WINDOWS_QT=${QT6_INSTALL_PREFIX};HX_WINE_PREFIX=${PROJECT_BINARY_DIR}/wine-prefix")
 get_property(unit_tests DIRECTORY PROPERTY TESTS)
 foreach(test ${unit_tests})
     get_test_property(${test} ENVIRONMENT environment)
-    set_tests_properties(${test} PROPERTIES
-        ENVIRONMENT "${environment};HX_WINDOWS_QT=${QT6_INSTALL_PREFIX};HX_WINE_PREFIX=${wine_prefix}")
-endforeach()
-foreach(target ${unit_tests})
-    if(TARGET ${target})
-        set_target_properties(${target} PROPERTIES
-            CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-run)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment};${wine_environment}")
+    if(TARGET ${test})
+        set_target_properties(${test} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-run)
     endif()
 endforeach()
 
@@ -26,12 +22,12 @@ foreach(mode x11 desktop)
     add_test(NAME wine_e2e_${mode}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/e2e.sh $<TARGET_FILE:HXFreeQelvaris>)
     set_tests_properties(wine_e2e_${mode} PROPERTIES TIMEOUT 600
-        ENVIRONMENT "HX_WINE_MODE=${mode};HX_WINDOWS_QT=${QT6_INSTALL_PREFIX};HX_WINE_PREFIX=${wine_prefix};HX_WINPROBE=$<TARGET_FILE:winprobe>")
+        ENVIRONMENT "HX_WINE_MODE=${mode};${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
 endforeach()
 
 if(TARGET setup)
     add_test(NAME wine_setup
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup.sh ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe)
     set_tests_properties(wine_setup PROPERTIES TIMEOUT 600
-        ENVIRONMENT "HX_WINDOWS_QT=${QT6_INSTALL_PREFIX};HX_WINE_PREFIX=${wine_prefix};HX_WINPROBE=$<TARGET_FILE:winprobe>")
+        ENVIRONMENT "${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
 endif()
