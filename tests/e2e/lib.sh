@@ -133,8 +133,9 @@ start_wm() {
     mkdir -p "$scratch/wm-home"
     local attempt
     for attempt in 1 2 3; do
+        trace_as wm
         HOME=$scratch/wm-home XDG_CONFIG_HOME=$scratch/wm-home/.config \
-            setsid "${command[@]}" >>"$scratch/wm.log" 2>&1 &
+            setsid "${trace[@]}" "${command[@]}" >>"$scratch/wm.log" 2>&1 &
         wm_pid=$!
         for _ in $(seq 100); do
             xprop -root "$ready" 2>/dev/null | grep -q "^$ready(" && return 0
@@ -159,9 +160,26 @@ export LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM
 settings_file=$XDG_CONFIG_HOME/HXFreeQelvaris.ini
 
+# With HX_E2E_XTRACE set, sets $trace to the words that run a command as the
+# client named $1 through xtrace, which logs every request, reply and event
+# it exchanges with the X server, with times, to xtrace-$1-N.trace in the
+# test's folder (kept with HX_KEEP_SCRATCH). Otherwise $trace is empty.
+trace_count=0
+trace_as() {
+    trace=()
+    [[ -n ${HX_E2E_XTRACE:-} && -n ${DISPLAY:-} ]] || return 0
+    trace_count=$((trace_count + 1))
+    # A display of its own, far above the numbers Xvfb picks.
+    trace=(xtrace -n --monotonic-timestamps -d "$DISPLAY" -D ":$((600 + 10 * ${DISPLAY#:} + trace_count))"
+        -o "$scratch/xtrace-$1-$trace_count.trace" --)
+}
+
 # Starts the program in the background; its pid is in $started.
 start_program() {
-    "$program" >"$scratch/program-$#.log" 2>&1 &
+    trace_as program
+    # Shared memory handed over as a file descriptor cannot pass through
+    # xtrace; the program then paints over the connection instead.
+    ${trace:+env QT_XCB_NO_MITSHM=1} "${trace[@]}" "$program" >"$scratch/program-$#.log" 2>&1 &
     started=$!
     pids+=("$started")
 }
