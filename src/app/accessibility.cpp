@@ -2,12 +2,15 @@
 
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
 // A non-editable drop-down list whose value is also its text, which screen
-// readers read as a list's value: read-only, one line, selected whole, as
-// the value shows in the box.
+// readers read as a list's value: read-only, one line, selected whole while
+// the list has the keyboard, as the value shows in the box. Only then: a
+// screen reader gathers the selected text of the controls around the one it
+// is on, and would read the lists' values as the name box's.
 class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -42,9 +45,9 @@ public:
     void selection(int, int *startOffset, int *endOffset) const override
     {
         *startOffset = 0;
-        *endOffset = characterCount();
+        *endOffset = selectionCount() ? characterCount() : 0;
     }
-    int selectionCount() const override { return 1; }
+    int selectionCount() const override { return widget()->hasFocus() ? 1 : 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -62,6 +65,109 @@ private:
     QString value() const { return static_cast<const QComboBox *>(widget())->currentText(); }
 };
 
+// The program's own text boxes, as the toolkit's: the one difference is
+// that their text is one run of plain text, start to end. The toolkit gives
+// each character a run that ends where it starts, and a screen reader that
+// joins runs then reads the line one character short ("ANN" for "ANNA").
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface
+{
+public:
+    explicit LineEditAccessible(QLineEdit *edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = kind == QAccessible::Value ? edit()->text() : QString();
+        if (text.isEmpty())
+            text = QAccessibleWidget::text(kind);
+        if (text.isEmpty() && kind == QAccessible::Description)
+            text = edit()->placeholderText();
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.readOnly = edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return startOffset > endOffset ? QString() : edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    void selection(int index, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = *startOffset + int(edit()->selectedText().size());
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        if (index == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override
+    {
+        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        edit()->setText(edit()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+};
+
 QAccessibleInterface *programAccessible(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -69,6 +175,10 @@ QAccessibleInterface *programAccessible(const QString &className, QObject *objec
         return nullptr;
     if (className == QLatin1String("QComboBox") && !static_cast<QComboBox *>(widget)->isEditable())
         return new ListAccessible(static_cast<QComboBox *>(widget));
+    // The toolkit's own text boxes are the toolkit's to make; the program's
+    // (the name box, the e-mail fields) are made here.
+    if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && className != QLatin1String("QLineEdit"))
+        return new LineEditAccessible(edit);
     if (className == QLatin1String("frmNagScreen2"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;

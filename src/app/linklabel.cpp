@@ -1,7 +1,11 @@
 #include "linklabel.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace {
 
@@ -48,6 +52,7 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     Q_UNUSED(factoryInstalled);
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)
@@ -72,7 +77,41 @@ void LinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
 }
 
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    // Followed once per press: a held key repeats nothing.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            activate();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+}
+
 void LinkLabel::activate()
 {
     emit clicked();
+}
+
+void appendLinksToTabOrder(QWidget *window, QWidget *last)
+{
+    for (LinkLabel *link : window->findChildren<LinkLabel *>()) {
+        QWidget::setTabOrder(last, link);
+        last = link;
+    }
 }

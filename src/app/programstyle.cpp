@@ -1,12 +1,15 @@
 #include "programstyle.h"
 
 #include <QApplication>
+#include <QMenuBar>
 
 int ProgramStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                             QStyleHintReturn *returnData) const
 {
     if (hint == SH_ComboBox_Popup || hint == SH_MenuBar_AltKeyNavigation)
         return 0;
+    if (hint == SH_Menu_AllowActiveAndDisabled && qobject_cast<const QMenuBar *>(widget))
+        return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

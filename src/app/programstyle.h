@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's style: the desktop's own, with three changes. Drop-down
+// The program's style: the desktop's own, with four changes. Drop-down
 // lists open as a scrolling list about eight entries tall with the selected
 // entry in view, not as a menu of all their entries (118 years would fill the
 // screen). Menu bars get no overflow button icon: the menus always fit, and
@@ -9,7 +9,8 @@
 // with an access key whose window goes away on the press (Alt+Q, Alt+B), the
 // window that comes up took the Alt's release for that, announced "File" to
 // a screen reader, and Esc only left the menu bar. Alt with a letter still
-// opens a menu.
+// opens a menu. And Left and Right in the menu bar stop on a greyed entry
+// too, as on Windows, so a screen reader user learns that it is there.
 
 #include <QProxyStyle>
 

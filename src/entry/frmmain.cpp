@@ -3,6 +3,7 @@
 #include "app/accessibility.h"
 #include "app/defaultkeys.h"
 #include "app/forms.h"
+#include "app/linklabel.h"
 #include "app/look.h"
 #include "app/platform.h"
 #include "birthdata.h"
@@ -117,6 +118,7 @@ frmMain::frmMain(QWidget *parent)
     setTabOrder(cboMonth, cboYear);
     setTabOrder(cboYear, cmdNext);
     setTabOrder(cmdNext, cmdExit);
+    appendLinksToTabOrder(this, cmdExit);
     txtName->setFocus();
 
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);

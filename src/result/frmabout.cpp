@@ -75,6 +75,7 @@ frmAbout::frmAbout(QWidget *parent)
     ok->setObjectName(QStringLiteral("cmdOK"));
     Look::styleButton(ok, 8.25);
     ok->setDefault(true);
+    appendLinksToTabOrder(this, ok);
     ok->setFocus();
 
     Look::applyLayout(this, placements);

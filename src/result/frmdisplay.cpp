@@ -2,6 +2,7 @@
 
 #include "app/defaultkeys.h"
 #include "app/forms.h"
+#include "app/linklabel.h"
 #include "app/look.h"
 #include "entry/frmmain.h"
 #include "signdescriptions.h"
@@ -88,6 +89,7 @@ frmDisplay::frmDisplay(QWidget *parent)
     Look::applyLayout(client, placements);
     showFrontOfferOnly(this);
     setTabOrder(cmdExit, cmdBack);
+    appendLinksToTabOrder(this, cmdBack);
     cmdExit->setFocus();
 
     connect(cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);

@@ -144,12 +144,18 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setFont(Look::verdana(9.75, Look::Bold));
+    // Said with the window as it comes up, before any key: what the window
+    // is, as the result is the result window's.
+    setAccessibleDescription(Label2->text());
 
     Check1 = new QCheckBox(QStringLiteral("Click Here To Visit ") + forumHostName() + QStringLiteral(" Now"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setFont(Look::verdana(14.25));
     Check1->setCursor(Qt::PointingHandCursor);
     Check1->installEventFilter(this);
+    // A check box by its look, a link by what it does.
+    Check1->setAccessibleDescription(
+        QStringLiteral("A link: opens the forum's home page in your web browser. The box does not stay checked."));
     Look::setTextColour(Check1, Look::checkBlue);
 
     cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
@@ -177,6 +183,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     // Exit first, so it has the focus when the window is shown.
     setTabOrder(cmdClose, Check1);
     setTabOrder(Check1, findChild<QWidget *>(QStringLiteral("txtName")));
+    appendLinksToTabOrder(this, findChild<QWidget *>(QStringLiteral("txtMessage")));
     cmdClose->setFocus();
 
     connect(Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);

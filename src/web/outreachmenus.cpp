@@ -1,5 +1,6 @@
 #include "outreachmenus.h"
 
+#include "app/menubarkeys.h"
 #include "pages.h"
 #include "result/frmabout.h"
 
@@ -44,4 +45,5 @@ void addOutreachMenus(QMainWindow *window, const OutreachMenuNames &names)
     // Shipped switched off: shown, but greyed out.
     addPageAction(bar, "mnuMakeMoneyOnline", QStringLiteral("Make Money &Online"), PageKey::fullyBranded)
         ->setEnabled(false);
+    keepKeysInMenuBar(bar);
 }

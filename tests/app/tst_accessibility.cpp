@@ -1,8 +1,13 @@
-// What a screen reader finds: every list, text box, button and link on every
-// window carries a name, links are links with a press action that opens
-// their page, and the link labels add no stops to the keyboard order.
+// What a screen reader finds, and what the keyboard reaches: every list, text
+// box, button and link on every window carries a name; links are links with
+// a press action that opens their page, and Tab reaches them after each
+// window's own controls; the lists' values are not left as selected text;
+// the name box's text is one run; the exit window and its forum box say what
+// they are; and the menu bar keeps the keys while the keyboard is in it and
+// says what is selected.
 
 #include "app/linklabel.h"
+#include "app/programstyle.h"
 #include "common/windowtest.h"
 #include "entry/frmmain.h"
 #include "result/frmabout.h"
@@ -13,9 +18,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 Q_DECLARE_METATYPE(std::function<QWidget *()>)
 
@@ -32,6 +43,48 @@ QString spokenName(QAccessibleInterface *accessible)
     return accessible->text(QAccessible::Name).remove(QLatin1Char('&')).trimmed();
 }
 
+// Focus as told to a screen reader: the object, and the entry of it (-1 for
+// the object itself).
+struct SaidFocus {
+    QObject *object;
+    int child;
+};
+QList<SaidFocus> saidFocus;
+
+void recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        saidFocus.append({event->object(), event->child()});
+}
+
+const SaidFocus *lastSaidFocus()
+{
+    return saidFocus.isEmpty() ? nullptr : &saidFocus.constLast();
+}
+
+bool saidFocusOn(const QObject *object, int child = -1)
+{
+    const SaidFocus *last = lastSaidFocus();
+    return last && last->object == object && last->child == child;
+}
+
+QWidget *activeShown(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    // The offscreen platform leaves a menu it has shown the active window
+    // once it is closed; on a desktop the window under it keeps that.
+    QApplication::setActiveWindow(window);
+    return window;
+}
+
+void pressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
 } // namespace
 
 class tst_Accessibility : public WindowTest
@@ -39,12 +92,29 @@ class tst_Accessibility : public WindowTest
     Q_OBJECT
 
 private slots:
+    // Accessibility on, as a screen reader turns it on; what the program
+    // passes on to the screen reader is recorded.
+    void initTestCase()
+    {
+        installProgramStyle(); // as start-up does before the main window
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        QAccessible::installUpdateHandler(recordFocus);
+    }
 
     void everyControlIsNamed_data();
     void everyControlIsNamed();
     void listsAreLabelledByTheirHeadings();
-    void linksArePressableLinksWithoutTabStops();
+    void linksArePressableLinks();
+    void linksComeAfterEachWindowsOwnTabOrder_data();
+    void linksComeAfterEachWindowsOwnTabOrder();
+    void linkFollowsEnterAndSpaceOncePerPress();
+    void listsLeaveNoSelectedTextWithoutTheKeyboard();
+    void nameBoxTextIsOneRun();
     void resultIsTheResultWindowsDescription();
+    void exitWindowAndForumBoxSayWhatTheyAre();
+    void menuBarKeepsTheKeysAndSaysItsEntries();
+    void closingAMenuSaysTheControlWithTheKeys();
 
 };
 
@@ -97,7 +167,7 @@ void tst_Accessibility::listsAreLabelledByTheirHeadings()
     }
 }
 
-void tst_Accessibility::linksArePressableLinksWithoutTabStops()
+void tst_Accessibility::linksArePressableLinks()
 {
     frmMain *main = form<frmMain>();
     main->show();
@@ -111,11 +181,108 @@ void tst_Accessibility::linksArePressableLinksWithoutTabStops()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(seams->addresses,
              QStringList {QStringLiteral("https://www.halvexa.example/hx-free-qelvaris/ssd.php?page=home-page")});
+}
 
-    for (QWidget *window : QList<QWidget *> {main, form<frmDisplay>(), form<frmAbout>(), form<frmNagScreen2>()}) {
-        for (LinkLabel *link : window->findChildren<LinkLabel *>())
-            QVERIFY2(!(link->focusPolicy() & Qt::TabFocus), qPrintable(link->objectName()));
+void tst_Accessibility::linksComeAfterEachWindowsOwnTabOrder_data()
+{
+    QTest::addColumn<std::function<QWidget *()>>("window");
+    QTest::addColumn<QStringList>("order"); // from the control first in the window's order, round to it
+    QTest::newRow("main") << std::function<QWidget *()>([]() -> QWidget * { return form<frmMain>(); })
+                          << QStringList {"txtName", "cboDate", "cboMonth", "cboYear", "cmdNext", "cmdExit",
+                                          "Label61", "offer", "txtName"};
+    QTest::newRow("result") << std::function<QWidget *()>([]() -> QWidget * { return form<frmDisplay>(); })
+                            << QStringList {"cmdExit", "cmdBack", "Label61", "offer", "cmdExit"};
+    QTest::newRow("about") << std::function<QWidget *()>([]() -> QWidget * { return form<frmAbout>(); })
+                           << QStringList {"cmdOK", "lblHomePage", "Label5", "cmdOK"};
+    QTest::newRow("exit") << std::function<QWidget *()>([]() -> QWidget * { return form<frmNagScreen2>(); })
+                          << QStringList {"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
+                                          "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome",
+                                          "cmdClose"};
+}
+
+void tst_Accessibility::linksComeAfterEachWindowsOwnTabOrder()
+{
+    QFETCH(std::function<QWidget *()>, window);
+    QFETCH(QStringList, order);
+    QWidget *shown = activeShown(window());
+    QVERIFY(shown);
+    // Of the two offers in one place, the one in front.
+    if (auto *fullBrand = shown->findChild<QWidget *>(QStringLiteral("lblFullBrand")))
+        order.replaceInStrings(QStringLiteral("offer"),
+                               fullBrand->isVisible() ? QStringLiteral("lblFullBrand") : QStringLiteral("lblCobrand"));
+
+    shown->findChild<QWidget *>(order.first())->setFocus(Qt::TabFocusReason);
+    QStringList reached {QApplication::focusWidget()->objectName()};
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        pressInFocus(Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
     }
+    QCOMPARE(reached, order);
+}
+
+void tst_Accessibility::linkFollowsEnterAndSpaceOncePerPress()
+{
+    frmMain *main = form<frmMain>();
+    QVERIFY(activeShown(main));
+    auto *forum = main->findChild<LinkLabel *>(QStringLiteral("Label61"));
+    const QString home = QStringLiteral("https://www.halvexa.example/hx-free-qelvaris/ssd.php?page=home-page");
+
+    // A click follows it and leaves the keyboard where it was.
+    QTest::mouseClick(forum, Qt::LeftButton);
+    QCOMPARE(seams->addresses, QStringList {home});
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtName"));
+
+    forum->setFocus(Qt::TabFocusReason);
+    QVERIFY(saidFocusOn(forum));
+    seams->clear();
+    QTest::keyClick(forum, Qt::Key_Return);
+    QTest::keyClick(forum, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(forum, Qt::Key_Space);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(forum, &held);
+    QCOMPARE(seams->addresses, QStringList(3, home));
+    // Enter on the link is the link's: the window's Exit is not pressed.
+    QCOMPARE(formState<frmNagScreen2>(), FormState::NotLoaded);
+    QVERIFY(main->isVisible());
+}
+
+void tst_Accessibility::listsLeaveNoSelectedTextWithoutTheKeyboard()
+{
+    frmMain *main = form<frmMain>();
+    QVERIFY(activeShown(main));
+    auto *date = main->findChild<QComboBox *>(QStringLiteral("cboDate"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(date)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->selectionCount(), 0);
+
+    date->setFocus(Qt::TabFocusReason);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), QStringLiteral("1"));
+
+    main->findChild<QWidget *>(QStringLiteral("txtName"))->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(text->selectionCount(), 0);
+}
+
+void tst_Accessibility::nameBoxTextIsOneRun()
+{
+    frmMain *main = form<frmMain>();
+    QVERIFY(activeShown(main));
+    auto *name = main->findChild<QLineEdit *>(QStringLiteral("txtName"));
+    QTest::keyClicks(name, QStringLiteral("anna"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(name)->textInterface();
+    QVERIFY(text);
+    for (int offset = 0; offset < 4; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(text->text(start, end), QStringLiteral("ANNA"));
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(3, QAccessible::LineBoundary, &start, &end), QStringLiteral("ANNA"));
 }
 
 // The window is announced by its name, its caption, and then its
@@ -135,6 +302,107 @@ void tst_Accessibility::resultIsTheResultWindowsDescription()
     QVERIFY2(description.startsWith(QLatin1String("Uranus in Your Chart is Placed in Leo. This signifies power and leadership.")),
              qPrintable(description));
     QVERIFY(description.endsWith(QLatin1String("very innovative in your thinking.")));
+}
+
+// The exit window is described by its appeal, so a screen reader says, as
+// it comes up, that leaving has begun; the forum box says it is a link.
+void tst_Accessibility::exitWindowAndForumBoxSayWhatTheyAre()
+{
+    frmNagScreen2 *window = form<frmNagScreen2>();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("HX Qelvaris v1.25"));
+    QCOMPARE(accessible->text(QAccessible::Description), window->appeal());
+
+    auto *check = window->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    QAccessibleInterface *forum = QAccessible::queryAccessibleInterface(check);
+    QCOMPARE(forum->role(), QAccessible::CheckBox);
+    QVERIFY2(forum->text(QAccessible::Description).contains(QLatin1String("opens the forum's home page")),
+             qPrintable(forum->text(QAccessible::Description)));
+}
+
+// Alt+F, then Right and Right: onto Donate, an entry without a menu, which
+// is said. Left and Right stay in the menu bar, and Make Money Online,
+// greyed, is reached and said too; Enter on Donate opens its page once and
+// the keys go back to the name box, which is said; Esc leaves the bar only.
+void tst_Accessibility::menuBarKeepsTheKeysAndSaysItsEntries()
+{
+    frmMain *main = form<frmMain>();
+    QVERIFY(activeShown(main));
+    QMenuBar *bar = main->menuBar();
+    QWidget *name = main->findChild<QWidget *>(QStringLiteral("txtName"));
+    auto *file = main->findChild<QMenu *>(QStringLiteral("mnuFile"));
+    auto *help = main->findChild<QMenu *>(QStringLiteral("mnuHelp"));
+    QAction *donate = main->findChild<QAction *>(QStringLiteral("mnuDonate"));
+    QAction *makeMoney = main->findChild<QAction *>(QStringLiteral("mnuMakeMoneyOnline"));
+    const auto entry = [bar](QAction *action) { return int(bar->actions().indexOf(action)); };
+    // Alt+F, Right, Right: onto Donate, with no menu open. The keys go to the
+    // name box, which keeps the focus, as the display sends them.
+    const auto toDonate = [&] {
+        QVERIFY(activeShown(main));
+        QTest::keyClick(name, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyClick(file, Qt::Key_Right);
+        QTRY_VERIFY(help->isVisible());
+        QTest::keyClick(help, Qt::Key_Right);
+        QTRY_VERIFY(!help->isVisible());
+    };
+
+    toDonate();
+    QCOMPARE(bar->activeAction(), donate);
+    QVERIFY(saidFocusOn(bar, entry(donate)));
+
+    QTest::keyClick(name, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), makeMoney);
+    QTRY_VERIFY(saidFocusOn(bar, entry(makeMoney)));
+    QTest::keyClick(name, Qt::Key_Left);
+    QCOMPARE(bar->activeAction(), donate);
+    QTest::keyClick(name, Qt::Key_Left);
+    QTRY_VERIFY(help->isVisible());
+    QTest::keyClick(help, Qt::Key_Right);
+    QTRY_COMPARE(bar->activeAction(), donate);
+    QTest::keyClick(name, Qt::Key_Right);
+    QTest::keyClick(name, Qt::Key_Return); // greyed: nothing opens, and the bar lets go
+    QCOMPARE(bar->activeAction(), nullptr);
+    QVERIFY(seams->addresses.isEmpty());
+
+    toDonate();
+    saidFocus.clear();
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(seams->addresses,
+             QStringList {QStringLiteral("https://www.halvexa.example/hx-free-qelvaris/ssd.php?page=donate")});
+    QCOMPARE(bar->activeAction(), nullptr);
+    QTRY_VERIFY(saidFocusOn(name));
+    QCOMPARE(main->focusWidget(), name);
+    QVERIFY(main->isVisible());
+
+    // Esc on an entry leaves the bar, and only the bar.
+    toDonate();
+    QTest::keyClick(name, Qt::Key_Escape);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QVERIFY(main->isVisible());
+    QCOMPARE(formState<frmNagScreen2>(), FormState::NotLoaded);
+}
+
+// Esc in an open menu closes it; the name box has the keys and is said, so
+// that the next Esc, which leaves the window, is no surprise.
+void tst_Accessibility::closingAMenuSaysTheControlWithTheKeys()
+{
+    for (QMainWindow *window : std::initializer_list<QMainWindow *> {form<frmMain>(), form<frmDisplay>()}) {
+        QVERIFY(activeShown(window));
+        QWidget *control = QApplication::focusWidget();
+        QVERIFY(control && control->window() == window);
+        auto *help = window->findChild<QMenu *>(QStringLiteral("mnuHelp"));
+        pressInFocus(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(help->isVisible());
+        saidFocus.clear();
+        QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(saidFocusOn(control));
+        QCOMPARE(window->focusWidget(), control);
+        QCOMPARE(window->menuBar()->activeAction(), nullptr);
+        QVERIFY(window->isVisible());
+        window->hide();
+    }
 }
 
 QTEST_MAIN(tst_Accessibility)
