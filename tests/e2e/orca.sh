@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
 # What a blind user hears: the real program driven from the keyboard with
-# the Orca screen reader listening, under openbox. What Orca speaks is read
-# from its debug file (speech goes to speech-dispatcher's dummy module);
-# each step is keys and the words that must be heard after them, or must
-# not be: the sign when the result comes up, each list's value as it takes
-# the focus and as it changes, each refer-a-friend field by name though its
-# placeholder is emptied, the exit window announced as a window, and no menu
-# announced when Alt is used for an access key.
-HX_WM=openbox
+# the Orca screen reader listening, under the window manager named by HX_WM
+# (openbox when unset). What Orca speaks is read from its debug file (speech
+# goes to speech-dispatcher's dummy module); each step is keys and the words
+# that must be heard after them, or must not be: the sign when the result
+# comes up, each list's value as it takes the focus and as it changes, the
+# name box's text where the user asks where they are, each menu entry as
+# Left and Right move between menus (the top-level entries without a menu
+# too, which keep the keys), the control that has the keys again once a
+# menu is closed, each link as Tab reaches it and its page opened once by
+# Enter or Space, each refer-a-friend field by name though its placeholder
+# is emptied, the exit window announced as a window with its appeal, and no
+# menu announced when Alt is used for an access key.
+HX_WM=${HX_WM:-openbox}
 source "$(dirname "$0")/lib.sh"
+
+# Pages go to a stand-in for the desktop's opener that records them.
+mkdir -p "$scratch/bin"
+cat >"$scratch/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$*" >>"$scratch/opened"
+STUB
+chmod +x "$scratch/bin/xdg-open"
+export PATH=$scratch/bin:$PATH
+: >"$scratch/opened"
 
 start_accessibility_bus
 # speech-dispatcher will not start without a sound output; a null one does.
@@ -21,9 +36,12 @@ printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' >"$XDG_CONFIG_HO
 # for in the accessibility tree test, which reads the same windows.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
+# Orca will not start while another of the same user's runs, found by the
+# process name orca: under a name of its own, tests run side by side.
+ln -s "$(command -v orca)" "$scratch/bin/hx-orca"
 debug=$scratch/orca.debug
 HX_ORCA_DEBUG_FILE=$debug PYTHONPATH=$(dirname "$0")/orca \
-    orca -u "$scratch/orca-settings" --debug-file="$debug" >"$scratch/orca.log" 2>&1 &
+    "$scratch/bin/hx-orca" -u "$scratch/orca-settings" --debug-file="$debug" >"$scratch/orca.log" 2>&1 &
 pids+=("$!")
 
 # Each utterance on a line of its own.
@@ -44,6 +62,15 @@ hear() {
         fail "$step: Orca did not say /$pattern/; it said: $(spoken | tail -n +"$mark" | paste -sd'|')"
     done
 }
+# hear_next STEP FIRST NEXT: an utterance matching NEXT comes right after one
+# matching FIRST, within 10 seconds.
+hear_next() {
+    for _ in $(seq 100); do
+        spoken | tail -n +"$mark" | grep -A1 -E "$2" | grep -qE "$3" && return 0
+        sleep 0.1
+    done
+    fail "$1: Orca did not say /$3/ right after /$2/; it said: $(spoken | tail -n +"$mark" | paste -sd'|')"
+}
 quiet() {
     local step=$1 pattern
     shift
@@ -59,6 +86,31 @@ press() {
     mark=$(($(spoken | wc -l) + 1))
     xdotool key --delay 150 "$@"
 }
+# Waits (up to 10 seconds) until Orca has had nothing to say or do for a
+# second. A key meant for Orca itself reaches it through the program, which
+# waits a tenth of a second for Orca to take it and then keeps it: a busy
+# Orca would leave keypad Enter (where am I) to the program, as Exit.
+orca_idle() {
+    local size previous=-1 still=0
+    for _ in $(seq 50); do
+        size=$(stat -c %s "$debug")
+        if ((size == previous)); then ((++still < 5)) || return 0; else still=0; fi
+        previous=$size
+        sleep 0.2
+    done
+}
+
+# opens STEP PAGE: the keys of the step opened the page whose key matches
+# PAGE (a pattern), and no other page, once.
+opens() {
+    local step=$1 opened
+    eventually test -s "$scratch/opened" || fail "$step: no page was opened"
+    sleep 0.5 # time for a second page, were one opened
+    opened=$(cat "$scratch/opened")
+    grep -qxE "https://www\.halvexa\.example/hx-free-qelvaris/ssd\.php\?page=($2)" <<<"$opened" \
+        && [[ $(wc -l <"$scratch/opened") -eq 1 ]] || fail "$step: opened $(paste -sd' ' "$scratch/opened")"
+    : >"$scratch/opened"
+}
 
 mark=1
 hear "Orca" "^Screen reader on"
@@ -73,6 +125,47 @@ hear "Down on the first list" "^2\.?$"
 press shift+Tab
 hear "back to the name box" "^Name text"
 
+# A menu closed with Esc gives the keys back to the name box, and it is
+# said: the next Esc is then heard as leaving the window.
+press alt+h
+hear "Alt+H" "^Online Help"
+press Escape
+hear "Esc in the Help menu" "^Name text"
+
+# Left and Right between menus say the entry selected, the top-level ones
+# without a menu too, and those keep the keys: Left from Donate is back in
+# the Help menu, and Enter on Donate opens its page.
+press alt+f
+hear "Alt+F" "^Find My Qelvaris"
+press Right
+hear "Right to the Help menu" "^Online Help"
+quiet "Right to the Help menu" "^Name text"
+press Right
+hear "Right to Donate" "^Donate"
+quiet "Right to Donate" "^Name text"
+press Right
+hear "Right to Make Money Online" "^Make Money Online"
+press Left Left
+hear "back to the Help menu" "^Online Help"
+press Right
+hear "Right to Donate again" "^Donate"
+press Return
+opens "Enter on Donate" donate
+hear "Enter on Donate" "^Name text"
+
+# Tab goes on past the window's own controls to its links; Enter or Space
+# follows a link.
+press Tab Tab Tab Tab Tab Tab
+hear "Tab to the forum line" "^The Most Popular Online Orvane Discussion Board.* link"
+press Return
+opens "Enter on the forum line" home-page
+press Tab
+hear "Tab to the offer" "^(Home Business Opportunity|Co-brand this software).* link"
+press space
+opens "Space on the offer" "fully-branded|co-brand"
+press Tab
+hear "Tab round to the name box" "^Name text"
+
 press alt+q
 hear "Alt+Q with no name" "^Please Enter Your Name"
 quiet "Alt+Q with no name" "^File"
@@ -81,6 +174,28 @@ hear "message answered" "^Name text"
 
 mark=$(($(spoken | wc -l) + 1))
 xdotool type --delay 50 anna
+# Where am I, on the name box: its own text, not the lists' values.
+orca_idle
+press KP_Enter
+hear_next "where am I on the name box" "^Name text" "^ANNA\.?$"
+quiet "where am I on the name box" "January"
+press Tab shift+Tab
+hear_next "back to the name box with its text" "^Name text" "^ANNA$"
+
+# The about box's links, after its OK.
+press alt+h a
+hear "the about box" "^OK push button"
+press Tab
+hear "Tab to the about box's first link" "^Click here to visit .* link"
+press Return
+opens "Enter on the about box's first link" home-page
+press Tab
+hear "Tab to the about box's second link" "^Click here for more details link"
+press space
+opens "Space on the about box's second link" fully-branded
+press Escape
+hear "the about box closed" "^Name text"
+
 press alt+q
 hear "the result" "^Uranus in Your Chart is Placed in (Aries|Taurus|Gemini|Cancer|Leo|Virgo|Libra|Scorpio|Sagittarius|Capricorn|Aquarius|Pisces)\. [A-Z]" \
     "^Exit push button"
@@ -91,12 +206,18 @@ hear "Back" "^Find My Qelvaris push button"
 quiet "Back" "^File"
 
 press Escape
-hear "the exit window" "^HX Qelvaris v1\.25 frame" "^Exit push button"
+hear "the exit window" "^HX Qelvaris v1\.25 frame" "regularly" "^Exit push button"
 
-press Tab Tab
+press Tab
+hear "to the forum link" "^Click Here To Visit .* Now check box" "forum's home page in your web browser"
+press Tab
 hear "to the refer-a-friend form" "^Your Name text"
 press Tab Tab
 hear "to the e-mail field" "^Your Email Address text"
+press Tab Tab Tab Tab
+hear "to the other-programs link" "^Click Here To Visit Orvane Softwares link"
+press Return
+opens "Enter on the other-programs link" orvanesoftwares
 
 press alt+x
 wait_exit "$pid"
