@@ -138,13 +138,39 @@ start_wm() {
             setsid "${trace[@]}" "${command[@]}" >>"$scratch/wm.log" 2>&1 &
         wm_pid=$!
         for _ in $(seq 100); do
-            xprop -root "$ready" 2>/dev/null | grep -q "^$ready(" && return 0
+            if xprop -root "$ready" 2>/dev/null | grep -q "^$ready("; then
+                [[ $HX_WM != openbox ]] || openbox_answers || break
+                return 0
+            fi
             kill -0 "$wm_pid" 2>/dev/null || break
             sleep 0.1
         done
         kill -- -"$wm_pid" 2>/dev/null || true
     done
     fail "$HX_WM did not start"
+}
+
+# Openbox takes an event that comes while it is still starting (after it
+# has taken over the screen) into a queue of its own, and handles it only
+# once some later event reaches it. A program's request to map its window
+# that comes then is held: the window stays off the screen however long one
+# waits (seen in the X protocol log under load, and at will with openbox
+# stopped just before it looks for existing windows). Openbox has started
+# once it answers a request: here, to have one desktop more, then as many
+# as before. A request held in that queue is sent again; the next one
+# frees it.
+openbox_answers() {
+    local count wanted
+    count=$(xprop -root _NET_NUMBER_OF_DESKTOPS | sed -n 's/.* = //p')
+    [[ -n $count ]] || return 1
+    for wanted in $((count + 1)) "$count"; do
+        for _ in $(seq 50); do
+            xdotool set_num_desktops "$wanted"
+            sleep 0.1
+            [[ $(xprop -root _NET_NUMBER_OF_DESKTOPS) == *" = $wanted" ]] && continue 2
+        done
+        return 1
+    done
 }
 
 # A home of its own: settings, runtime folder and lock stay in the scratch
