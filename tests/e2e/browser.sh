@@ -4,13 +4,7 @@
 # double-click is one click and opens the page once more, not twice.
 source "$(dirname "$0")/lib.sh"
 
-mkdir -p "$scratch/bin"
-cat >"$scratch/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$*" >>"$scratch/opened"
-STUB
-chmod +x "$scratch/bin/xdg-open"
-export PATH=$scratch/bin:$PATH
+record_opened_pages
 
 start_program
 main=$(wait_window "HX Qelvaris v1.25")

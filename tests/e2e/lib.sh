@@ -387,6 +387,19 @@ start_accessibility_bus() {
     fail "the accessibility bus did not start"
 }
 
+# Pages go to a stand-in for the desktop's opener that records each address
+# it is given, a line each, in $scratch/opened.
+record_opened_pages() {
+    mkdir -p "$scratch/bin"
+    cat >"$scratch/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$*" >>"$scratch/opened"
+STUB
+    chmod +x "$scratch/bin/xdg-open"
+    export PATH=$scratch/bin:$PATH
+    : >"$scratch/opened"
+}
+
 # The settings value as stored: each character shifted up by 85, then UTF-8.
 encode_setting() {
     perl -CO -e 'print join "", map { chr(ord($_) + 85) } split //, $ARGV[0]' "$1"

@@ -15,15 +15,7 @@
 HX_WM=${HX_WM:-openbox}
 source "$(dirname "$0")/lib.sh"
 
-# Pages go to a stand-in for the desktop's opener that records them.
-mkdir -p "$scratch/bin"
-cat >"$scratch/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$*" >>"$scratch/opened"
-STUB
-chmod +x "$scratch/bin/xdg-open"
-export PATH=$scratch/bin:$PATH
-: >"$scratch/opened"
+record_opened_pages
 
 start_accessibility_bus
 # speech-dispatcher will not start without a sound output; a null one does.
