@@ -371,12 +371,19 @@ window_width() {
 }
 
 # A session bus of its own, the accessibility bus on it, switched on as a
-# screen reader switches it on.
+# screen reader switches it on. Both run ahead of other work where the test
+# may ask for that (as root), and so does the screen reader started with
+# "${ahead[@]}": the program gives a screen reader a tenth of a second to
+# take a key meant for it (Orca's where-am-I is keypad Enter) and then keeps
+# it, and on a machine busy with tests side by side the bus, its registry
+# and the reader do not always get the processor within that time.
+ahead=()
+(($(id -u) == 0)) && ahead=(nice -n -10)
 start_accessibility_bus() {
-    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid"
+    "${ahead[@]}" dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid"
     pids+=("$(cat "$scratch/bus.pid")")
     export DBUS_SESSION_BUS_ADDRESS=$(cat "$scratch/bus")
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/atspi.log" 2>&1 &
+    "${ahead[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/atspi.log" 2>&1 &
     pids+=("$!")
     for _ in $(seq 50); do
         dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \

@@ -28,12 +28,19 @@ printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' >"$XDG_CONFIG_HO
 # for in the accessibility tree test, which reads the same windows.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
-# Orca will not start while another of the same user's runs, found by the
-# process name orca: under a name of its own, tests run side by side.
-ln -s "$(command -v orca)" "$scratch/bin/hx-orca"
+# Orca will not start while another Orca of the same user runs, which it
+# looks for with pgrep; each test's Orca has a display and buses of its own,
+# so for it there is none, and tests run side by side.
+mkdir -p "$scratch/orca-bin"
+cat >"$scratch/orca-bin/pgrep" <<'STUB'
+#!/bin/sh
+case "$*" in *"-x orca") exit 1 ;; esac
+exec /usr/bin/pgrep "$@"
+STUB
+chmod +x "$scratch/orca-bin/pgrep"
 debug=$scratch/orca.debug
-HX_ORCA_DEBUG_FILE=$debug PYTHONPATH=$(dirname "$0")/orca \
-    "$scratch/bin/hx-orca" -u "$scratch/orca-settings" --debug-file="$debug" >"$scratch/orca.log" 2>&1 &
+HX_ORCA_DEBUG_FILE=$debug PYTHONPATH=$(dirname "$0")/orca PATH=$scratch/orca-bin:$PATH \
+    "${ahead[@]}" orca -u "$scratch/orca-settings" --debug-file="$debug" >"$scratch/orca.log" 2>&1 &
 pids+=("$!")
 
 # Each utterance on a line of its own.
@@ -171,7 +178,13 @@ orca_idle
 press KP_Enter
 hear_next "where am I on the name box" "^Name text" "^ANNA\.?$"
 quiet "where am I on the name box" "January"
-press Tab shift+Tab
+# Shift+Tab back to the name box: its whole text, selected. (Orca, behind
+# with the events of one key when the next comes, may pass over the second
+# focus change: each is let through first.)
+press Tab
+hear "Tab to the first list again" "^Date combo box"
+orca_idle
+press shift+Tab
 hear_next "back to the name box with its text" "^Name text" "^ANNA$"
 
 # The about box's links, after its OK.
