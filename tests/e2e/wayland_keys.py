@@ -45,8 +45,16 @@ call(session, "org.gnome.Mutter.RemoteDesktop.Session", "Start")
 
 
 def key(code, pressed):
-    call(session, "org.gnome.Mutter.RemoteDesktop.Session", "NotifyKeyboardKeycode",
-         GLib.Variant("(ub)", (code, pressed)))
+    # As a keyboard does: sent, not waited on. Waiting on mutter's answer to
+    # each key, with a bound, failed a test on a busy machine when one answer
+    # took longer ("Timeout was reached"), though the keys arrive in order.
+    message = Gio.DBusMessage.new_method_call("org.gnome.Mutter.RemoteDesktop", session,
+                                              "org.gnome.Mutter.RemoteDesktop.Session",
+                                              "NotifyKeyboardKeycode")
+    message.set_body(GLib.Variant("(ub)", (code, pressed)))
+    message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+    bus.send_message(message, Gio.DBusSendMessageFlags.NONE)
+    bus.flush_sync(None)
     time.sleep(0.03)
 
 
