@@ -160,8 +160,13 @@ start_wm() {
 # as before. A request held in that queue is sent again; the next one
 # frees it.
 openbox_answers() {
-    local count wanted
-    count=$(xprop -root _NET_NUMBER_OF_DESKTOPS | sed -n 's/.* = //p')
+    local count= wanted
+    # Openbox names its desktops a moment after it has taken over the screen.
+    for _ in $(seq 50); do
+        count=$(xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | sed -n 's/.* = //p')
+        [[ -n $count ]] && break
+        sleep 0.1
+    done
     [[ -n $count ]] || return 1
     for wanted in $((count + 1)) "$count"; do
         for _ in $(seq 50); do
