@@ -46,7 +46,7 @@ start_compositor() {
     # Plain copies of its pipes: a coprocess's own are closed in subshells.
     exec {keys_out}<&"${KEYS[0]}" {keys_in}>&"${KEYS[1]}"
     local reply
-    read -r -t 10 reply <&"$keys_out" && [[ $reply == ready ]] || fail "no keyboard through the compositor"
+    read -r -t 30 reply <&"$keys_out" && [[ $reply == ready ]] || fail "no keyboard through the compositor"
 }
 
 stop_compositor() {

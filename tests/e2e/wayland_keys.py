@@ -39,6 +39,17 @@ def call(path, interface, method, args=None):
                          Gio.DBusCallFlags.NONE, 5000, None)
 
 
+# Mutter offers its remote desktop service on the bus a moment after its
+# Wayland socket and X display are up (on a busy machine, after this helper
+# had started: "was not provided by any .service files").
+for _ in range(200):
+    owned = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                          "NameHasOwner", GLib.Variant("(s)", ("org.gnome.Mutter.RemoteDesktop",)),
+                          None, Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    if owned:
+        break
+    time.sleep(0.1)
+
 session = call("/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop",
                "CreateSession").unpack()[0]
 call(session, "org.gnome.Mutter.RemoteDesktop.Session", "Start")
