@@ -42,16 +42,20 @@ fail() {
 # manager's and the test's processes wait. A failure seen once in CI is then
 # read, not guessed. Nothing when the display no longer answers.
 describe_screen() {
+    # Field $1 of the window described in $info.
+    field() { sed -n "s/.*$1: *//p" <<<"$info"; }
     [[ -n ${DISPLAY:-} ]] && timeout 5 xprop -root WM_NAME >/dev/null 2>&1 || return 0
     echo "--- screen $DISPLAY"
     local window
     for window in $(timeout 5 xdotool search --name '.' 2>/dev/null); do
-        local name state geometry
+        local name info state
         name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
-        state=$(xwininfo -id "$window" 2>/dev/null | sed -n 's/.*Map State: //p')
+        info=$(xwininfo -id "$window" 2>/dev/null)
+        state=$(field "Map State")
         [[ $state == IsViewable || $name == HX* ]] || continue
-        geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: //p')
-        echo "window $window \"$name\" $geometry $state pid $(xprop -id "$window" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')"
+        # Its size, and where its inside is on the screen.
+        echo "window $window \"$name\" $(field Width)x$(field Height) at $(field 'Absolute upper-left X'),$(field 'Absolute upper-left Y')" \
+            "$state pid $(xprop -id "$window" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')"
     done
     echo "active: $(xdotool getactivewindow 2>/dev/null || echo none)"
     echo "keyboard: $(xdotool getwindowfocus 2>/dev/null || echo none)"
