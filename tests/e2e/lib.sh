@@ -340,24 +340,27 @@ click_in() {
     xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 
-# A fingerprint of what the screen shows in the rectangle $1 (WxH+X+Y).
+# A fingerprint of what the screen shows in the rectangle $1 (WxH+X+Y); with
+# a window $2, of what the program drew in that rectangle of the window.
 screen_print() {
-    import -window root -crop "$1" -depth 8 rgb:- | md5sum
+    import -window "${2:-root}" -crop "$1" -depth 8 rgb:- | md5sum
 }
 
-# How many colours the screen shows in rectangle $1.
+# How many colours the screen (or window $2's own drawing) shows in
+# rectangle $1.
 screen_colours() {
-    import -window root -crop "$1" -format %k info:
+    import -window "${2:-root}" -crop "$1" -format %k info:
 }
 
-# Prints the fingerprint of rectangle $1 once it reads the same twice in a
-# row, waiting up to 5 seconds; fails when it never does. A compositing
-# manager (mutter) animates a window it has just mapped, so what the screen
-# shows then is neither the window before nor after a change.
+# Prints the fingerprint of rectangle $1 (of window $2, as screen_print)
+# once it reads the same twice in a row, waiting up to 5 seconds; fails when
+# it never does. A compositing manager (mutter) animates a window it has just
+# mapped, so what the screen shows then is neither the window before nor
+# after a change.
 settled_print() {
     local previous= print
     for _ in $(seq 50); do
-        print=$(screen_print "$1")
+        print=$(screen_print "$@")
         [[ $print == "$previous" ]] && { echo "$print"; return 0; }
         previous=$print
         sleep 0.1

@@ -53,19 +53,22 @@ xdotool key Escape
 exit_window=$(exit_window)
 [[ -n $exit_window ]] || fail "no exit window"
 activate "$exit_window"
-window_origin "$exit_window"
-name_field="200x15+$((X + 16))+$((Y + 242))"
+# The field is read from the window's own contents, what the program drew.
+# The screen can lag behind for good under mutter on a busy machine: it
+# reads a newly mapped window once, before the program's first drawing, and
+# then clears the report of that drawing without reading it again.
+name_field="200x15+16+242"
 # Empty when the inside of the field, right of where the caret blinks, is
 # one colour. (The focus frame changes the rest.)
 name_is_empty() {
-    (($(screen_colours "50x10+$((X + 24))+$((Y + 244))") == 1))
+    (($(screen_colours 50x10+24+244 "$exit_window") == 1))
 }
-# Waited for: a compositing manager on a busy machine may show the window
-# blank for a while before it puts the program's drawing on the screen.
+# Waited for: the window may be on the screen a moment before the program
+# has drawn it.
 name_shows_text() { ! name_is_empty; }
 eventually name_shows_text || fail "Your Name shows no placeholder"
-untouched=$(settled_print "$name_field")
-shows_untouched() { [[ $(screen_print "$name_field") == "$untouched" ]]; }
+untouched=$(settled_print "$name_field" "$exit_window")
+shows_untouched() { [[ $(screen_print "$name_field" "$exit_window") == "$untouched" ]]; }
 xdotool key Tab Tab
 eventually name_is_empty || fail "Your Name did not empty on focus"
 xdotool key alt+n
