@@ -116,6 +116,12 @@ hear "Orca" "^Screen reader on"
 start_program
 pid=$started
 hear "start" "^HX Qelvaris v1\.25 frame" "^Name text"
+# The program says where the focus is as soon as it has asked the manager
+# for the keyboard, before the manager has handed it over: keys sent on the
+# word alone went to the manager's own window (seen under KWin, which took
+# two seconds to frame its first window on a busy machine).
+main=$(wait_window "HX Qelvaris v1.25")
+eventually has_keyboard "$main" || fail "the main window did not get the keyboard"
 
 press Tab
 hear "Tab to the first list" "^Date combo box" "^1\.?$"
