@@ -388,9 +388,10 @@ window_width() {
 # "${ahead[@]}": the program gives a screen reader a tenth of a second to
 # take a key meant for it (Orca's where-am-I is keypad Enter) and then keeps
 # it, and on a machine busy with tests side by side the bus, its registry
-# and the reader do not always get the processor within that time.
+# and the reader do not always get the processor within that time. (At -10
+# they still missed it once at a load of 35 on two cores.)
 ahead=()
-(($(id -u) == 0)) && ahead=(nice -n -10)
+(($(id -u) == 0)) && ahead=(nice -n -20)
 start_accessibility_bus() {
     "${ahead[@]}" dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid"
     pids+=("$(cat "$scratch/bus.pid")")
