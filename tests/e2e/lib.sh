@@ -205,8 +205,13 @@ trace_as() {
     [[ -n ${HX_E2E_XTRACE:-} && -n ${DISPLAY:-} ]] || return 0
     trace_count=$((trace_count + 1))
     # A display of its own, far above the numbers Xvfb picks.
-    trace=(xtrace -n --monotonic-timestamps -d "$DISPLAY" -D ":$((600 + 10 * ${DISPLAY#:} + trace_count))"
-        -o "$scratch/xtrace-$1-$trace_count.trace" --)
+    # Xtrace says on its standard error when a client connects; that goes
+    # to xtrace-$1-N.log, so that the client's own log holds only what the
+    # client printed (a test that wants a silent program sees xtrace's word
+    # otherwise). The client gets the standard error it was given back.
+    trace=(bash -c 'exec 3>&2 2>>"$0"; exec "$@"' "$scratch/xtrace-$1-$trace_count.log"
+        xtrace -n --monotonic-timestamps -d "$DISPLAY" -D ":$((600 + 10 * ${DISPLAY#:} + trace_count))"
+        -o "$scratch/xtrace-$1-$trace_count.trace" -- bash -c 'exec 2>&3 3>&-; exec "$@"' -)
 }
 
 # Starts the program in the background; its pid is in $started.
