@@ -55,9 +55,41 @@ full_run "no runtime folder" -u XDG_RUNTIME_DIR
 
 full_run "runtime folder that cannot be created" XDG_RUNTIME_DIR="$scratch/not-a-folder/runtime"
 
+# Whether window $1 names its user-time window: the small window whose
+# property tells the manager when the user last touched the program.
+names_user_time_window() {
+    xprop -id "$1" _NET_WM_USER_TIME_WINDOW 2>/dev/null | grep -q "window id"
+}
+
+# Waits until the window manager is done with the user-time window of
+# program window $1. Qt names it just after the manager has mapped the main
+# window; mutter, on that news, selects input on the window named with no
+# guard against its being gone, and an X error ends mutter. A program
+# killed in between took mutter down with it ("BadWindow ... request_code
+# 2", seen once in a clean-clone run, and at will with mutter held at that
+# call). A move of the window, asked once the name is set, reaches the
+# manager after the news of it: once the window has moved, the manager has
+# answered both.
+manager_done_with() {
+    xprop -root _NET_SUPPORTED | grep -q _NET_WM_USER_TIME_WINDOW || return 0
+    eventually names_user_time_window "$1" || fail "the main window never named its user-time window"
+    window_origin "$1"
+    local before="$X,$Y"
+    xdotool windowmove "$1" $((X + 20)) $((Y + 20))
+    eventually moved_from "$1" "$before" || fail "the manager did not move the window before the kill"
+}
+
+# Whether window $1 is no longer at "$2" (X,Y of its inside).
+moved_from() {
+    window_origin "$1"
+    [[ "$X,$Y" != "$2" ]]
+}
+
 env "$program" >/dev/null 2>&1 &
 killed=$!
-[[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "no window before the kill"
+killed_main=$(wait_window "HX Qelvaris v1.25")
+[[ -n $killed_main ]] || fail "no window before the kill"
+manager_done_with "$killed_main"
 kill -9 "$killed"
 wait "$killed" 2>/dev/null || true
 ls "$XDG_RUNTIME_DIR"/*.lock >/dev/null || fail "the killed instance left no lock to test with"
