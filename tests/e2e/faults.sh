@@ -71,7 +71,9 @@ names_user_time_window() {
 # manager after the news of it: once the window has moved, the manager has
 # answered both.
 manager_done_with() {
-    xprop -root _NET_SUPPORTED | grep -q _NET_WM_USER_TIME_WINDOW || return 0
+    # Read whole, not piped into grep -q: under pipefail, xprop cut off by
+    # grep's early exit would read as "not supported" and skip the wait.
+    [[ $(xprop -root _NET_SUPPORTED) == *_NET_WM_USER_TIME_WINDOW* ]] || return 0
     eventually names_user_time_window "$1" || fail "the main window never named its user-time window"
     window_origin "$1"
     local before="$X,$Y"
