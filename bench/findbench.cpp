@@ -3,10 +3,10 @@
 // (with Back between them, not timed). Prints the median and the 95th
 // percentile in milliseconds.
 
-#include "app/forms.h"
-#include "app/platform.h"
 #include "entry/frmmain.h"
+#include "platform/platform.h"
 #include "result/frmdisplay.h"
+#include "widgets/forms.h"
 
 #include <QApplication>
 #include <QComboBox>

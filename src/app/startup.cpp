@@ -1,26 +1,18 @@
 #include "startup.h"
 
 #include "entry/frmmain.h"
-#include "forms.h"
-#include "platform.h"
-#include "programstyle.h"
-#include "singleinstance.h"
+#include "platform/platform.h"
+#include "platform/singleinstance.h"
 #include "web/promotion.h"
 #include "web/updatereminder.h"
+#include "widgets/forms.h"
+#include "widgets/programstyle.h"
 
 QString applicationNameFor(const QString &executableFileName)
 {
     const qsizetype dot = executableFileName.lastIndexOf(QLatin1Char('.'));
     // A name that is all extension (".hidden") keeps its whole text.
     return dot > 0 ? executableFileName.left(dot) : executableFileName;
-}
-
-QByteArray preferredPlatforms(const QByteArray &chosen, const QByteArray &x11Display,
-                              const QByteArray &waylandDisplay)
-{
-    if (!chosen.isEmpty() || x11Display.isEmpty() || waylandDisplay.isEmpty())
-        return {};
-    return QByteArrayLiteral("xcb;wayland");
 }
 
 bool startUp(SingleInstance &instance)

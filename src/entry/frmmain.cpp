@@ -1,13 +1,8 @@
 #include "frmmain.h"
 
-#include "app/accessibility.h"
-#include "app/defaultkeys.h"
-#include "app/forms.h"
-#include "app/linklabel.h"
-#include "app/look.h"
-#include "app/platform.h"
 #include "birthdata.h"
 #include "nameedit.h"
+#include "platform/platform.h"
 #include "result/frmdisplay.h"
 #include "result/signdescriptions.h"
 #include "sign/ingresstable.h"
@@ -15,6 +10,11 @@
 #include "web/frmnagscreen2.h"
 #include "web/outreachmenus.h"
 #include "web/promotion.h"
+#include "widgets/accessibility.h"
+#include "widgets/defaultkeys.h"
+#include "widgets/forms.h"
+#include "widgets/linklabel.h"
+#include "widgets/look.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "nameedit.h"
 
-#include "app/platform.h"
-#include "app/typedkey.h"
 #include "birthdata.h"
+#include "platform/platform.h"
+#include "widgets/typedkey.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

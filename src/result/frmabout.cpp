@@ -1,10 +1,11 @@
 #include "frmabout.h"
 
-#include "app/forms.h"
-#include "app/linklabel.h"
-#include "app/look.h"
-#include "app/programicon.h"
+#include "platform/platform.h"
 #include "web/pages.h"
+#include "widgets/forms.h"
+#include "widgets/linklabel.h"
+#include "widgets/look.h"
+#include "widgets/programicon.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -89,6 +90,6 @@ void frmAbout::showModal(QWidget *owner)
 {
     frmAbout *box = form<frmAbout>();
     box->setParent(owner, box->windowFlags());
-    Forms::execModal(*box);
+    Platform::execModal(*box);
     Forms::unload(box);
 }

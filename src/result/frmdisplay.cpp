@@ -1,14 +1,14 @@
 #include "frmdisplay.h"
 
-#include "app/defaultkeys.h"
-#include "app/forms.h"
-#include "app/linklabel.h"
-#include "app/look.h"
 #include "entry/frmmain.h"
 #include "signdescriptions.h"
 #include "web/frmnagscreen2.h"
 #include "web/outreachmenus.h"
 #include "web/promotion.h"
+#include "widgets/defaultkeys.h"
+#include "widgets/forms.h"
+#include "widgets/linklabel.h"
+#include "widgets/look.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 #include "frmnagscreen2.h"
 
-#include "app/accessibility.h"
-#include "app/forms.h"
-#include "app/linklabel.h"
-#include "app/look.h"
-#include "app/platform.h"
-#include "app/programicon.h"
 #include "pages.h"
+#include "platform/platform.h"
 #include "referralfields.h"
 #include "tellafriend.h"
+#include "widgets/accessibility.h"
+#include "widgets/forms.h"
+#include "widgets/linklabel.h"
+#include "widgets/look.h"
+#include "widgets/programicon.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

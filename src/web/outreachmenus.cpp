@@ -1,8 +1,8 @@
 #include "outreachmenus.h"
 
-#include "app/menubarkeys.h"
 #include "pages.h"
 #include "result/frmabout.h"
+#include "widgets/menubarkeys.h"
 
 #include <QMainWindow>
 #include <QMenu>

@@ -1,11 +1,11 @@
 #include "promotion.h"
 
-#include "app/forms.h"
-#include "app/linklabel.h"
-#include "app/look.h"
-#include "app/platform.h"
 #include "entry/frmmain.h"
 #include "pages.h"
+#include "platform/platform.h"
+#include "widgets/forms.h"
+#include "widgets/linklabel.h"
+#include "widgets/look.h"
 
 #include <cmath>
 

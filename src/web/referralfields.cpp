@@ -1,8 +1,8 @@
 #include "referralfields.h"
 
-#include "app/platform.h"
-#include "app/typedkey.h"
+#include "platform/platform.h"
 #include "tellafriend.h"
+#include "widgets/typedkey.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

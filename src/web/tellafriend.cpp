@@ -1,7 +1,7 @@
 #include "tellafriend.h"
 
-#include "app/platform.h"
 #include "pages.h"
+#include "platform/platform.h"
 
 #include <QUrl>
 

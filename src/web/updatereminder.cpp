@@ -1,8 +1,8 @@
 #include "updatereminder.h"
 
-#include "app/platform.h"
-#include "app/settingsstore.h"
 #include "pages.h"
+#include "platform/platform.h"
+#include "platform/settingsstore.h"
 
 #include <QLocale>
 

@@ -4,19 +4,20 @@
 // lock lives only in a folder of the user's own; the toolkit's messages are
 // dropped but for the failures that stop the program.
 
-#include "app/programstyle.h"
-#include "app/settingsstore.h"
-#include "common/scratchsettings.h"
-#include "app/singleinstance.h"
 #include "app/startup.h"
-#include "app/toolkitmessages.h"
+#include "common/scratchsettings.h"
 #include "common/seamrecorder.h"
 #include "entry/frmmain.h"
+#include "platform/sessionplatforms.h"
+#include "platform/settingsstore.h"
+#include "platform/singleinstance.h"
+#include "platform/toolkitmessages.h"
 #include "result/frmabout.h"
 #include "result/frmdisplay.h"
 #include "web/frmnagscreen2.h"
 #include "web/promotion.h"
 #include "web/updatereminder.h"
+#include "widgets/programstyle.h"
 
 #include <QSettings>
 

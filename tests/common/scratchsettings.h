@@ -4,7 +4,7 @@
 // folder; on Windows a registry key), so no test reads or writes the user's
 // own settings.
 
-#include "app/settingsstore.h"
+#include "platform/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDir>

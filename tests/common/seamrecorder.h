@@ -5,8 +5,8 @@
 // random draw give what the test sets, and ending the process is counted.
 // unloadAllWindows() leaves no window behind for the next test.
 
-#include "app/forms.h"
-#include "app/platform.h"
+#include "platform/platform.h"
+#include "widgets/forms.h"
 
 #include <QApplication>
 #include <QList>

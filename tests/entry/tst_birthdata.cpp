@@ -2,8 +2,8 @@
 // validation messages, Gregorian leap years, and the name box's key filter
 // with the key table in front of it.
 
-#include "app/typedkey.h"
 #include "entry/birthdata.h"
+#include "widgets/typedkey.h"
 
 #include <QInputDevice>
 #include <QKeyEvent>

@@ -2,13 +2,13 @@
 // the result window it fills, Back, the validation messages and the name
 // box's key filter as the user meets them.
 
-#include "app/programstyle.h"
 #include "common/seamrecorder.h"
 #include "entry/frmmain.h"
 #include "result/frmdisplay.h"
 #include "result/signdescriptions.h"
 #include "sign/rebellion_sign.h"
 #include "web/frmnagscreen2.h"
+#include "widgets/programstyle.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -2,7 +2,6 @@
 // exactly its page once per click; the promotion labels' texts and the
 // co-brand rotation's choice of the front offer.
 
-#include "app/linklabel.h"
 #include "common/windowtest.h"
 #include "entry/frmmain.h"
 #include "result/frmabout.h"
@@ -10,6 +9,7 @@
 #include "web/frmnagscreen2.h"
 #include "web/pages.h"
 #include "web/promotion.h"
+#include "widgets/linklabel.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,9 +1,9 @@
 // The update reminder: when it asks, what it stores and what it opens, with
 // the clock and the answer scripted and the store in a scratch folder.
 
-#include "app/settingsstore.h"
 #include "common/scratchsettings.h"
 #include "common/seamrecorder.h"
+#include "platform/settingsstore.h"
 #include "web/updatereminder.h"
 
 #include <QSettings>

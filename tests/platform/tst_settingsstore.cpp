@@ -2,9 +2,9 @@
 // system's single-byte code page, and values that survive the platform's
 // store unchanged, kept in a scratch place.
 
-#include "app/codepage.h"
-#include "app/settingsstore.h"
 #include "common/scratchsettings.h"
+#include "platform/codepage.h"
+#include "platform/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
+
 namespace Platform {
 
 // Caption of every message box.
@@ -23,6 +25,12 @@ struct Message {
 
 // A modal message box with the application title; returns the button pressed.
 QMessageBox::StandardButton showMessage(const Message &message);
+
+// Runs a modal box and, once it is answered, gives the keyboard back to the
+// window it was opened over, if that is still shown. A window manager does
+// so by itself; on a display without one nothing else would, and the keys
+// would go to whatever lies under the pointer.
+int execModal(QDialog &box);
 
 // Hands a web address to the default browser and returns at once; failures
 // are not reported.

@@ -13,7 +13,6 @@
 #include <functional>
 
 class QCloseEvent;
-class QDialog;
 
 enum class FormState { NotLoaded, Hidden, Visible };
 
@@ -42,12 +41,6 @@ void hide(QWidget *window);
 
 // Shown, or to be shown when the current step is over.
 bool isShown(const QWidget *window);
-
-// Runs a modal box and, once it is answered, gives the keyboard back to the
-// window it was opened over, if that is still shown. A window manager does
-// so by itself; on a display without one nothing else would, and the keys
-// would go to whatever lies under the pointer.
-int execModal(QDialog &box);
 
 QList<QWidget *> loaded();
 

@@ -1,10 +1,10 @@
 #include "platform.h"
 
-#include "forms.h"
 #include "shellopen.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QPointer>
 #include <QRandomGenerator>
 
 namespace Platform {
@@ -42,7 +42,7 @@ QMessageBox::StandardButton realMessage(const Message &message)
     box.setTextFormat(Qt::PlainText);
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
-    return static_cast<QMessageBox::StandardButton>(Forms::execModal(box));
+    return static_cast<QMessageBox::StandardButton>(execModal(box));
 }
 
 } // namespace
@@ -50,6 +50,15 @@ QMessageBox::StandardButton realMessage(const Message &message)
 QMessageBox::StandardButton showMessage(const Message &message)
 {
     return seams().message ? seams().message(message) : realMessage(message);
+}
+
+int execModal(QDialog &box)
+{
+    const QPointer<QWidget> owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    const int answer = box.exec();
+    if (owner && owner->isVisible() && !QApplication::activeModalWidget())
+        owner->activateWindow();
+    return answer;
 }
 
 void openAddress(const QString &address)

@@ -6,14 +6,14 @@
 // they are; and the menu bar keeps the keys while the keyboard is in it and
 // says what is selected.
 
-#include "app/linklabel.h"
-#include "app/programstyle.h"
 #include "common/windowtest.h"
 #include "entry/frmmain.h"
 #include "result/frmabout.h"
 #include "result/frmdisplay.h"
 #include "result/signdescriptions.h"
 #include "web/frmnagscreen2.h"
+#include "widgets/linklabel.h"
+#include "widgets/programstyle.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

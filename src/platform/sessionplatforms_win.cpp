@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "sessionplatforms.h"
 
 QByteArray sessionPlatforms()
 {

@@ -5,9 +5,9 @@
 // the smallest the windows are made for); CTest runs it at a common size
 // too.
 
-#include "app/platform.h"
 #include "common/windowtest.h"
 #include "entry/frmmain.h"
+#include "platform/platform.h"
 #include "result/frmabout.h"
 #include "result/frmdisplay.h"
 #include "web/frmnagscreen2.h"

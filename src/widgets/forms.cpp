@@ -1,11 +1,10 @@
 #include "forms.h"
 
 #include "accessibility.h"
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 
 #include <utility>
 
@@ -98,15 +97,6 @@ void hide(QWidget *window)
 bool isShown(const QWidget *window)
 {
     return window->isVisible() || shownThisStep().contains(window);
-}
-
-int execModal(QDialog &box)
-{
-    const QPointer<QWidget> owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
-    const int answer = box.exec();
-    if (owner && owner->isVisible() && !QApplication::activeModalWidget())
-        owner->activateWindow();
-    return answer;
 }
 
 QList<QWidget *> loaded()

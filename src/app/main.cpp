@@ -1,6 +1,8 @@
-#include "app/singleinstance.h"
-#include "app/startup.h"
-#include "app/toolkitmessages.h"
+#include "startup.h"
+
+#include "platform/sessionplatforms.h"
+#include "platform/singleinstance.h"
+#include "platform/toolkitmessages.h"
 
 #include <QApplication>
 
