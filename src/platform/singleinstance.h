@@ -1,17 +1,25 @@
 #pragma once
 
-// One running instance per user: a lock file in a folder that only the user
-// can write, so no other user can plant a lock that refuses the start. The
-// operating system's process table tells a live holder from a dead one, so a
-// lock left by a crashed or killed instance never refuses a later start.
+// One running instance per user: a lock that the system itself releases when
+// its holder ends, however it ends, so a crashed or killed instance never
+// refuses a later start, even where process numbers start afresh (a PID
+// namespace, a new Wine session, a restart of Windows). On Linux and the
+// other Unix systems it is an flock() on a file; on Windows, a file held open
+// with no sharing. The file lives in a folder that only the user can write,
+// so no other user can plant a lock that refuses the start.
 
-#include <QLockFile>
+#include <QString>
+
 #include <memory>
 
 class SingleInstance
 {
 public:
     explicit SingleInstance(const QString &lockPath = defaultLockPath());
+    ~SingleInstance();
+
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
 
     // True when this process now holds the lock, or when no lock can be made
     // there at all; false only while another live instance holds it.
@@ -25,7 +33,10 @@ public:
     static QString defaultLockPath();
 
 private:
-    std::unique_ptr<QLockFile> lock;
+    struct Lock;
+
+    QString path;
+    std::unique_ptr<Lock> lock;
 };
 
 #ifdef Q_OS_UNIX

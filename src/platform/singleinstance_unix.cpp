@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,4 +48,41 @@ QString SingleInstance::defaultLockPath()
     QDir().mkpath(cache);
     makePrivateFolder(cache + QLatin1Char('/') + name);
     return cache + QLatin1Char('/') + name + file;
+}
+
+// The open file that holds the flock(). Never unlinked: a file removed while
+// another start has it open would let that start lock a file no later start
+// can see.
+struct SingleInstance::Lock {
+    int fd = -1;
+    ~Lock() { ::close(fd); }
+};
+
+SingleInstance::SingleInstance(const QString &lockPath)
+    : path(lockPath)
+{
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::tryAcquire()
+{
+    if (lock)
+        return true;
+    // Close-on-exec, or the browser the program starts would go on holding
+    // the lock after the program has ended.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+    // A folder that cannot hold the lock says nothing of a running instance;
+    // refusing the start would report one that is not there.
+    if (fd < 0)
+        return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !held;
+    }
+    lock = std::make_unique<Lock>();
+    lock->fd = fd;
+    return true;
 }

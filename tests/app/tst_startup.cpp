@@ -37,6 +37,7 @@ private slots:
     void secondInstanceIsRefused();
     void firstRunShowsOnlyMainWindow();
     void dueReminderAsksBeforeMainWindow();
+    void staleLockDoesNotRefuse_data();
     void staleLockDoesNotRefuse();
     void applicationNameDropsExtension_data();
     void applicationNameDropsExtension();
@@ -123,10 +124,21 @@ void tst_StartUp::dueReminderAsksBeforeMainWindow()
     QCOMPARE(formState<frmMain>(), FormState::Visible);
 }
 
+void tst_StartUp::staleLockDoesNotRefuse_data()
+{
+    // The process a killed instance's lock names: gone, or one that is alive
+    // under the program's name, as where process numbers start afresh (a PID
+    // namespace, a new Wine session, Windows after a restart) and the new
+    // instance gets the number the old one had.
+    QTest::addColumn<qint64>("holder");
+    QTest::newRow("gone") << qint64(999999);
+    QTest::newRow("number reused by this start") << QCoreApplication::applicationPid();
+}
+
 void tst_StartUp::staleLockDoesNotRefuse()
 {
-    // A lock naming a process that no longer exists, as a killed instance
-    // leaves it.
+    QFETCH(qint64, holder);
+    // The lock as earlier versions of the program left it.
     QFile stale(lockPath());
     QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
     // The host as the lock names it: on Windows the computer's name.
@@ -135,11 +147,13 @@ void tst_StartUp::staleLockDoesNotRefuse()
 #else
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
 #endif
-    stale.write("999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" + host + "\n");
+    stale.write(QByteArray::number(holder) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n" + host + "\n");
     stale.close();
 
     SingleInstance instance(lockPath());
     QVERIFY(instance.tryAcquire());
+    SingleInstance second(lockPath());
+    QVERIFY(!second.tryAcquire());
 }
 
 void tst_StartUp::applicationNameDropsExtension_data()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Faults around the program: no browser, a garbage or unreadable settings
 # file, a configuration folder that cannot be written, no runtime folder,
-# the lock of a killed instance. In each the program starts, finds, opens a
+# the lock of a killed instance, also inside a PID namespace. In each the program starts, finds, opens a
 # link (or fails to, silently), and ends normally, with no message box.
 source "$(dirname "$0")/lib.sh"
 
@@ -96,3 +96,24 @@ kill -9 "$killed"
 wait "$killed" 2>/dev/null || true
 ls "$XDG_RUNTIME_DIR"/*.lock >/dev/null || fail "the killed instance left no lock to test with"
 full_run "lock of a killed instance"
+
+# Inside a PID namespace, as in a container or a sandboxed app, the program
+# is process 1 at every start: a killed instance's lock names the number the
+# next start gets, alive and under the program's name. Three starts in a row
+# come up. Making the namespace needs the right to (root here).
+if unshare --pid --fork --kill-child --mount-proc true 2>/dev/null; then
+    sandbox=(unshare --pid --fork --kill-child --mount-proc)
+    "${sandbox[@]}" "$program" >/dev/null 2>&1 &
+    outer=$!
+    pids+=("$outer")
+    killed_main=$(wait_window "HX Qelvaris v1.25")
+    [[ -n $killed_main ]] || fail "no window in the PID namespace before the kill"
+    manager_done_with "$killed_main"
+    kill -9 "$(pgrep -P "$outer")" # the program, process 1 inside
+    wait "$outer" 2>/dev/null || true
+    for start in 1 2 3; do
+        full_run "PID namespace, start $start after a kill" "${sandbox[@]}"
+    done
+else
+    echo "PID namespace: skipped, no right to make one"
+fi
