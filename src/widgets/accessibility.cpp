@@ -175,9 +175,7 @@ QAccessibleInterface *programAccessible(const QString &className, QObject *objec
         return nullptr;
     if (className == QLatin1String("QComboBox") && !static_cast<QComboBox *>(widget)->isEditable())
         return new ListAccessible(static_cast<QComboBox *>(widget));
-    // The toolkit's own text boxes are the toolkit's to make; the program's
-    // (the name box, the e-mail fields) are made here.
-    if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && className != QLatin1String("QLineEdit"))
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return new LineEditAccessible(edit);
     if (className == QLatin1String("frmNagScreen2"))
         return new QAccessibleWidget(widget, QAccessible::Window);

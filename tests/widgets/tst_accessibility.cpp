@@ -110,7 +110,9 @@ private slots:
     void linksComeAfterEachWindowsOwnTabOrder();
     void linkFollowsEnterAndSpaceOncePerPress();
     void listsLeaveNoSelectedTextWithoutTheKeyboard();
-    void nameBoxTextIsOneRun();
+    void textBoxesAreOneRun_data();
+    void textBoxesAreOneRun();
+    void textInterfaceDeletesAndSelectsWhatIsAsked();
     void resultIsTheResultWindowsDescription();
     void exitWindowAndForumBoxSayWhatTheyAre();
     void menuBarKeepsTheKeysAndSaysItsEntries();
@@ -266,23 +268,70 @@ void tst_Accessibility::listsLeaveNoSelectedTextWithoutTheKeyboard()
     QCOMPARE(text->selectionCount(), 0);
 }
 
-void tst_Accessibility::nameBoxTextIsOneRun()
+void tst_Accessibility::textBoxesAreOneRun_data()
+{
+    QTest::addColumn<bool>("exitWindow");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("name box") << false << "txtName" << "ANNA";
+    QTest::newRow("your name") << true << "txtName" << "ANNA";
+    QTest::newRow("your e-mail") << true << "txtEmail" << "anna@example.org";
+    QTest::newRow("friend's name") << true << "txtFriendName" << "ANNA";
+    QTest::newRow("friend's e-mail") << true << "txtFriendEmail" << "anna@example.org";
+}
+
+// A screen reader that joins a box's text runs reads the whole text, not
+// one character short ("ANN" for "ANNA").
+void tst_Accessibility::textBoxesAreOneRun()
+{
+    QFETCH(bool, exitWindow);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QWidget *window = exitWindow ? static_cast<QWidget *>(form<frmNagScreen2>()) : form<frmMain>();
+    QVERIFY(activeShown(window));
+    auto *edit = window->findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    QVERIFY(text);
+    for (int offset = 0; offset < typed.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(text->text(start, end), typed);
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(int(typed.size()) - 1, QAccessible::LineBoundary, &start, &end), typed);
+}
+
+// What assistive tools change and read through the text interface: a
+// deletion removes exactly the characters asked for, and a selection is
+// told by where it starts and ends.
+void tst_Accessibility::textInterfaceDeletesAndSelectsWhatIsAsked()
 {
     frmMain *main = form<frmMain>();
     QVERIFY(activeShown(main));
     auto *name = main->findChild<QLineEdit *>(QStringLiteral("txtName"));
     QTest::keyClicks(name, QStringLiteral("anna"));
-    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(name)->textInterface();
-    QVERIFY(text);
-    for (int offset = 0; offset < 4; ++offset) {
-        int start = -1;
-        int end = -1;
-        text->attributes(offset, &start, &end);
-        QCOMPARE(text->text(start, end), QStringLiteral("ANNA"));
-    }
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(name);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    QVERIFY(text && editable);
+
+    QTest::keyClick(name, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(text->selectionCount(), 1);
     int start = -1;
     int end = -1;
-    QCOMPARE(text->textAtOffset(3, QAccessible::LineBoundary, &start, &end), QStringLiteral("ANNA"));
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 3);
+    QCOMPARE(end, 4);
+
+    editable->deleteText(1, 2);
+    QCOMPARE(name->text(), QStringLiteral("ANA"));
 }
 
 // The window is announced by its name, its caption, and then its
@@ -376,12 +425,32 @@ void tst_Accessibility::menuBarKeepsTheKeysAndSaysItsEntries()
     QCOMPARE(main->focusWidget(), name);
     QVERIFY(main->isVisible());
 
+    // Space chooses the entry as Enter does.
+    toDonate();
+    seams->addresses.clear();
+    QTest::keyClick(name, Qt::Key_Space);
+    QCOMPARE(seams->addresses,
+             QStringList {QStringLiteral("https://www.halvexa.example/hx-free-qelvaris/ssd.php?page=donate")});
+    QCOMPARE(bar->activeAction(), nullptr);
+
     // Esc on an entry leaves the bar, and only the bar.
     toDonate();
     QTest::keyClick(name, Qt::Key_Escape);
     QCOMPARE(bar->activeAction(), nullptr);
     QVERIFY(main->isVisible());
     QCOMPARE(formState<frmNagScreen2>(), FormState::NotLoaded);
+
+    // Any other key leaves the bar too, with nothing highlighted: the next
+    // Enter is the window's, which leaves it (Exit is its default button),
+    // and does not open Donate's page.
+    toDonate();
+    seams->addresses.clear();
+    QTest::keyClick(name, Qt::Key_Down);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(seams->addresses.isEmpty());
+    QCOMPARE(formState<frmMain>(), FormState::NotLoaded);
+    QCOMPARE(formState<frmNagScreen2>(), FormState::Visible);
 }
 
 // Esc in an open menu closes it; the name box has the keys and is said, so
