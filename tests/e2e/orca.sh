@@ -221,11 +221,35 @@ hear "the exit window" "^HX Qelvaris v1\.25 frame" "regularly" "^Exit push butto
 
 press Tab
 hear "to the forum link" "^Click Here To Visit .* Now check box" "forum's home page in your web browser"
+# read_back STEP FIELD TEXT: TEXT typed into the field with the keyboard
+# is read back whole, not a letter short: by where am I, and when Shift+Tab
+# comes back to the field from the next control.
+read_back() {
+    mark=$(($(spoken | wc -l) + 1))
+    xdotool type --delay 50 "$3"
+    orca_idle
+    press KP_Enter
+    hear_next "$1" "^$2 text" "^$3\.?$"
+    press Tab
+    hear "$1: Tab on" "."
+    orca_idle
+    press shift+Tab
+    hear_next "$1: back with its text" "^$2 text" "^$3( selected\.)?$"
+}
+# The form's fields in their tab order, each read back.
 press Tab
 hear "to the refer-a-friend form" "^Your Name text"
+read_back "where am I on Your Name" "Your Name" "ANNA"
 press Tab Tab
 hear "to the e-mail field" "^Your Email Address text"
-press Tab Tab Tab Tab
+read_back "where am I on Your Email Address" "Your Email Address" "anna@example.org"
+press Tab
+hear "to the friend's e-mail field" "^Friend's Email Address text"
+read_back "where am I on Friend's Email Address" "Friend's Email Address" "ben@example.org"
+press Tab
+hear "to the friend's name field" "^Friend's Name text"
+read_back "where am I on Friend's Name" "Friend's Name" "BEN"
+press Tab Tab
 hear "to the other-programs link" "^Click Here To Visit Orvane Softwares link"
 press Return
 opens "Enter on the other-programs link" orvanesoftwares
