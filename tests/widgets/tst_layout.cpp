@@ -1,6 +1,7 @@
 // What the user sees of each window: client areas at their designed sizes,
 // and no text cut off, the longest sign descriptions and every appeal text
-// included.
+// included; a link's focus frame; the about box's details link at the
+// right.
 
 #include "common/windowtest.h"
 #include "entry/frmmain.h"
@@ -9,6 +10,8 @@
 #include "result/signdescriptions.h"
 #include "sign/ingresstable.h"
 #include "web/frmnagscreen2.h"
+#include "widgets/linklabel.h"
+#include "widgets/programstyle.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -44,6 +47,26 @@ void verifyNothingClipped(QWidget *window)
     }
 }
 
+// The columns of `widget`, in its own pixels, that hold anything but the
+// colour of its top-left corner: where its text is drawn.
+std::pair<int, int> inkColumns(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    const qreal ratio = image.devicePixelRatio();
+    return {qFloor(first / ratio), qFloor(last / ratio)};
+}
+
 } // namespace
 
 class tst_Layout : public WindowTest
@@ -60,6 +83,8 @@ private slots:
     void darkThemeReadsTheSame_data();
     void darkThemeReadsTheSame();
     void iconAtEverySize();
+    void linkReachedByTabShowsItsFocusFrame();
+    void aboutBoxDetailsLinkSitsAtTheRight();
 
 };
 
@@ -211,6 +236,54 @@ void tst_Layout::iconAtEverySize()
                                 .arg(size).arg(mean, 0, 'f', 2).arg(largest)));
     }
 #endif
+}
+
+// A link the keyboard reaches with Tab shows a frame around it, so a
+// sighted keyboard user sees where Enter will go.
+void tst_Layout::linkReachedByTabShowsItsFocusFrame()
+{
+    installProgramStyle(); // as start-up does before the main window
+    frmMain *window = form<frmMain>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *forum = window->findChild<LinkLabel *>(QStringLiteral("Label61"));
+    QVERIFY(forum);
+    const QImage without = forum->grab().toImage();
+    // Tab by Tab, as the keyboard goes.
+    for (int step = 0; step < 20 && !forum->hasFocus(); ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(forum->hasFocus());
+    const QImage with = forum->grab().toImage();
+    QCOMPARE(with.size(), without.size());
+
+    // A frame: most pixels along the four edges change.
+    int edgePixels = 0;
+    int changed = 0;
+    const int margin = qCeil(with.devicePixelRatio());
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (x >= margin && y >= margin && x < with.width() - margin && y < with.height() - margin)
+                continue;
+            ++edgePixels;
+            changed += with.pixel(x, y) != without.pixel(x, y);
+        }
+    }
+    QVERIFY2(changed * 2 > edgePixels, qPrintable(QStringLiteral("%1 of %2").arg(changed).arg(edgePixels)));
+}
+
+void tst_Layout::aboutBoxDetailsLinkSitsAtTheRight()
+{
+    frmAbout *about = form<frmAbout>();
+    about->show();
+    auto *details = about->findChild<QLabel *>(QStringLiteral("Label5"));
+    QVERIFY(details);
+    const auto [first, last] = inkColumns(details);
+    QVERIFY(last >= first);
+    // Its text ends where its box ends, with the room to spare on its left.
+    const QString where = QStringLiteral("text from %1 to %2 of %3").arg(first).arg(last).arg(details->width());
+    QVERIFY2(details->width() - 1 - last <= 2, qPrintable(where));
+    QVERIFY2(first > details->width() - 1 - last, qPrintable(where));
 }
 
 QTEST_MAIN(tst_Layout)
