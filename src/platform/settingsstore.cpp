@@ -9,9 +9,9 @@ namespace {
 
 constexpr int shift = 85;
 
-QString shifted(const QString &text, int by)
+// Each code of `codes` moved by `by`; a code that leaves 0 to 255 is dropped.
+QByteArray shiftedCodes(const QByteArray &codes, int by)
 {
-    const QByteArray codes = toAnsiCodePage(text);
     QByteArray result;
     result.reserve(codes.size());
     for (const char byte : codes) {
@@ -19,7 +19,46 @@ QString shifted(const QString &text, int by)
         if (code >= 0 && code <= 0xff)
             result.append(static_cast<char>(code));
     }
-    return fromAnsiCodePage(result);
+    return result;
+}
+
+QString shifted(const QString &text, int by)
+{
+    return fromAnsiCodePage(shiftedCodes(toAnsiCodePage(text), by));
+}
+
+// Each UTF-16 code unit moved by `by`; one that leaves their range is
+// dropped.
+QString shiftedUnits(const QString &text, int by)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar character : text) {
+        const int code = character.unicode() + by;
+        if (code >= 0 && code <= 0xffff)
+            result.append(QChar(char16_t(code)));
+    }
+    return result;
+}
+
+// A value is stored as its shifted code-page text wherever that text comes
+// back from the code page as the same codes. In the Japanese and Traditional
+// Chinese code pages the shifted codes of a date's digits are lead bytes of
+// double-byte characters, mostly undefined, and the date would be lost; there
+// the text's UTF-16 code units are shifted instead, which the store keeps as
+// they are. Reading tells the two apart the same way: a text the code page
+// gives back unchanged is in the first form.
+QString storedValue(const QString &value)
+{
+    const QByteArray codes = shiftedCodes(toAnsiCodePage(value), shift);
+    const QString text = fromAnsiCodePage(codes);
+    return toAnsiCodePage(text) == codes ? text : shiftedUnits(value, shift);
+}
+
+QString valueFromStore(const QString &stored)
+{
+    return fromAnsiCodePage(toAnsiCodePage(stored)) == stored ? modHelp::DecodeSettingText(stored)
+                                                              : shiftedUnits(stored, -shift);
 }
 
 QString sectionKey(const QString &key)
@@ -43,14 +82,18 @@ QString DecodeSettingText(const QString &text)
 
 } // namespace modHelp
 
+bool keepsSettingText(const QString &value)
+{
+    return valueFromStore(storedValue(value)) == value;
+}
+
 QString ReadSetting(const QString &key)
 {
     const auto store = openSettingsStore(QCoreApplication::applicationName());
-    return modHelp::DecodeSettingText(store->value(sectionKey(key)).toString());
+    return valueFromStore(store->value(sectionKey(key)).toString());
 }
 
 void WriteSetting(const QString &key, const QString &value)
 {
-    openSettingsStore(QCoreApplication::applicationName())->setValue(sectionKey(key),
-                                                                     modHelp::EncodeSettingText(value));
+    openSettingsStore(QCoreApplication::applicationName())->setValue(sectionKey(key), storedValue(value));
 }

@@ -6,7 +6,10 @@
 //     HKEY_CURRENT_USER\Software\VB and VBA Program Settings\HXFreeQelvaris\Settings
 // elsewhere one INI file in the user's configuration folder
 // (HXFreeQelvaris.ini). Keys and values are kept shifted by 85 in the
-// system's single-byte code page; plain text never appears in the store.
+// system's single-byte code page; plain text never appears in the store. A
+// value whose shifted codes the code page would not give back (a date in the
+// Japanese and Traditional Chinese ones) is kept as its UTF-16 code units
+// shifted by 85 instead.
 
 #include <QString>
 
@@ -23,6 +26,10 @@ QString EncodeSettingText(const QString &text);
 QString DecodeSettingText(const QString &text);
 
 } // namespace modHelp
+
+// Whether a value written reads back as the same text: false when it holds
+// characters the store drops.
+bool keepsSettingText(const QString &value);
 
 // The decoded value of a plain key, or empty text when there is none.
 QString ReadSetting(const QString &key);

@@ -19,17 +19,12 @@ QString shortDateFormat()
     return format;
 }
 
-bool storable(const QString &text)
-{
-    return modHelp::DecodeSettingText(modHelp::EncodeSettingText(text)) == text;
-}
-
 } // namespace
 
 QString reminderDateText(const QDate &date)
 {
     const QString text = QLocale().toString(date, shortDateFormat());
-    return storable(text) ? text : date.toString(Qt::ISODate);
+    return keepsSettingText(text) ? text : date.toString(Qt::ISODate);
 }
 
 QDate reminderDateFrom(const QString &text)

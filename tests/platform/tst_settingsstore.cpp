@@ -1,6 +1,8 @@
 // The settings store: the shifted encoding of keys and values in the
 // system's single-byte code page, and values that survive the platform's
-// store unchanged, kept in a scratch place.
+// store unchanged, kept in a scratch place. Under Wine the date checks run
+// in the code pages of Windows users elsewhere too, double-byte ones among
+// them.
 
 #include "common/scratchsettings.h"
 #include "platform/codepage.h"
@@ -41,6 +43,10 @@ private slots:
     void plainValueWrittenByAnotherToolLosesLowCharacters();
     void storeKeepsValuesEncoded();
     void otherExecutableNameStartsEmpty();
+    void datesSurviveTheCodePage_data();
+    void datesSurviveTheCodePage();
+    void dateStoredTheOldWayStillReads_data();
+    void dateStoredTheOldWayStillReads();
 
 private:
     ScratchSettings folder;
@@ -123,6 +129,46 @@ void tst_SettingsStore::otherExecutableNameStartsEmpty()
     QCOMPARE(ReadSetting(QStringLiteral("Duration")), QString());
     QCoreApplication::setApplicationName(QStringLiteral("HXFreeQelvaris"));
     QCOMPARE(ReadSetting(QStringLiteral("Duration")), QStringLiteral("12/12/2026"));
+}
+
+void tst_SettingsStore::datesSurviveTheCodePage_data()
+{
+    // Short dates as the users' regional settings write them.
+    QTest::addColumn<QString>("date");
+    for (const char *date : {"2031-12-13", "13.12.2031", "2031/12/13", "13/12/2031", "12/13/2031", "2031. 12. 13."})
+        QTest::newRow(date) << QString::fromLatin1(date);
+}
+
+void tst_SettingsStore::datesSurviveTheCodePage()
+{
+    QFETCH(QString, date);
+    WriteSetting(QStringLiteral("Duration"), date);
+    QCOMPARE(ReadSetting(QStringLiteral("Duration")), date);
+    const QString contents = folder.stored(QStringLiteral("HXFreeQelvaris"));
+    QVERIFY(!contents.contains(QLatin1String("Duration")));
+    QVERIFY(!contents.contains(QLatin1String("2031")));
+}
+
+void tst_SettingsStore::dateStoredTheOldWayStillReads_data()
+{
+    datesSurviveTheCodePage_data();
+}
+
+void tst_SettingsStore::dateStoredTheOldWayStillReads()
+{
+    QFETCH(QString, date);
+    QByteArray codes = toAnsiCodePage(date);
+    for (char &code : codes)
+        code = static_cast<char>(static_cast<unsigned char>(code) + 85);
+    if (toAnsiCodePage(fromAnsiCodePage(codes)) != codes)
+        QSKIP("dates stored the old way never came back in this code page");
+
+    // As every earlier version wrote it: the shifted codes as the code page's
+    // characters, under the shifted key.
+    openSettingsStore(QStringLiteral("HXFreeQelvaris"))
+        ->setValue(QStringLiteral("Settings/") + modHelp::EncodeSettingText(QStringLiteral("Duration")),
+                   fromAnsiCodePage(codes));
+    QCOMPARE(ReadSetting(QStringLiteral("Duration")), date);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsStore)

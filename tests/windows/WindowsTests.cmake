@@ -14,6 +14,18 @@ foreach(test ${unit_tests})
     endif()
 endforeach()
 
+# The stored date in the code pages of Windows users elsewhere: Japanese and
+# Traditional Chinese (double-byte), Korean, Thai, Greek, Central European,
+# Cyrillic and Western. Wine takes the system locale, and with it the ANSI
+# code page and the short-date format, from the locale variables.
+foreach(locale ja_JP zh_TW ko_KR th_TH el_GR pl_PL ru_RU en_US)
+    add_test(NAME tst_settingsstore_${locale}
+        COMMAND tst_settingsstore datesSurviveTheCodePage dateStoredTheOldWayStillReads)
+    add_test(NAME tst_updatereminder_${locale} COMMAND tst_updatereminder)
+    set_tests_properties(tst_settingsstore_${locale} tst_updatereminder_${locale} PROPERTIES TIMEOUT 120
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${locale}.UTF-8;${wine_environment}")
+endforeach()
+
 # Reads what the desktop shows from inside it.
 add_executable(winprobe ${CMAKE_CURRENT_SOURCE_DIR}/windows/winprobe.cpp)
 target_link_options(winprobe PRIVATE -static)
@@ -25,9 +37,16 @@ foreach(mode x11 desktop)
         ENVIRONMENT "HX_WINE_MODE=${mode};${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
 endforeach()
 
+# The setup program, for an account named in ASCII and for one named with
+# letters beyond it (its own prefix: Wine names the user's folders when it
+# makes one).
 if(TARGET setup)
     add_test(NAME wine_setup
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup.sh ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe)
+    add_test(NAME wine_setup_account_name
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup.sh ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe)
     set_tests_properties(wine_setup PROPERTIES TIMEOUT 600
         ENVIRONMENT "${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
+    set_tests_properties(wine_setup_account_name PROPERTIES TIMEOUT 600
+        ENVIRONMENT "HX_WINDOWS_QT=${QT6_INSTALL_PREFIX};HX_WINE_PREFIX=${PROJECT_BINARY_DIR}/wine-prefix-account;USER=Zoë-Łukasz-Наталья-太郎;HX_WINPROBE=$<TARGET_FILE:winprobe>")
 endif()
