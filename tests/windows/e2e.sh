@@ -7,7 +7,8 @@
 # What the desktop shows is read from inside it (winprobe): which windows
 # are shown, which is on top and which holds the keyboard.
 #
-# Flows: start, and a second start refused with its message; a find and
+# Flows: start, and a second start refused with its message; two starts at
+# once; starts after a crash and Wine's own stop; a find and
 # Back; each way out through the exit window, which is on top and holds the
 # keyboard; the forum line reaching the browser Wine is told to use; the
 # update question when the registry holds a date 20 days old, and the new
@@ -58,6 +59,58 @@ wait_exit "$second" 30
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
 wait_main "after the refused start"
 echo "$mode: start and second start: ok"
+
+# --- after a crash and Wine's own stop, every start comes up: Wine numbers
+# its processes afresh, and a program that is the first of its session gets
+# the number the crashed one had when it was the first of its own.
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+wineserver -w
+start_program
+first=$started
+wait_main "before the crash"
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+for start in 1 2 3; do
+    wineserver -w
+    start_program
+    first=$started
+    wait_main "start $start after a crash"
+    send_keys Escape
+    wait_exit_window "start $start after a crash"
+    send_keys Return
+    wait_exit "$first" 30
+done
+echo "$mode: three starts after a crash: ok"
+
+# --- two starts at once: one main window, the other start refused
+start_program
+one=$started
+start_program
+other=$started
+probe wait "$main_title" 476 - 30 >/dev/null || fail "of two starts at once, neither showed its main window: $(probe list)"
+box_line=$(probe wait "HX Qelvaris" 0 - 30) || fail "of two starts at once, neither was refused: $(probe list)"
+# Which of the two is in front is the desktop's choice (in Wine's desktop
+# the main window may cover the message): the message is closed by its
+# close box.
+probe close "${box_line%% *}" || fail "the refusal could not be closed"
+one_ended() {
+    ! kill -0 "$one" 2>/dev/null || ! kill -0 "$other" 2>/dev/null
+}
+eventually one_ended || fail "of two starts at once, the refused one did not end"
+kill -0 "$one" 2>/dev/null && first=$one || first=$other
+wait_main "two starts at once"
+[[ $(probe list | awk -v title="$main_title" '$2 == 476 && index($0, title)' | wc -l) -eq 1 ]] \
+    || fail "two starts at once showed: $(probe list)"
+send_keys Escape
+wait_exit_window "two starts at once"
+send_keys Return
+wait_exit "$first" 30
+echo "$mode: two starts at once: ok"
+
+start_program
+first=$started
+wait_main "before the ways out"
 
 # --- each way out through the exit window
 leave_by() {

@@ -20,6 +20,8 @@
 //       Wine does not serve)
 //   winprobe above HWND OTHER
 //       status 0 when HWND lies above OTHER in the stacking order
+//   winprobe close HWND
+//       asks the window to close, as its close box does
 
 #include <windows.h>
 
@@ -183,9 +185,11 @@ int main(int argc, char *argv[])
                 break;
             }
         }
+    } else if (command == "close" && argc > 2) {
+        status = PostMessageW(handle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
     } else {
         std::fputs("usage: winprobe list | wait TITLE [WIDTH] [FLAGS] [SECONDS] | gone TITLE [WIDTH] [SECONDS]"
-                   " | texts HWND | above HWND OTHER\n",
+                   " | texts HWND | above HWND OTHER | close HWND\n",
                    stderr);
     }
     std::fflush(stdout);
