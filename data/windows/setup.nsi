@@ -40,6 +40,35 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright 2026 Halvexa"
 
+; The program holds its single-instance lock file open, unshared, while it
+; runs, so an open of it fails then. Its files cannot be replaced or removed
+; while it runs: rather than leave a half-installed folder, ask the user to
+; close it. Silently (/S), end with status 2 and change nothing.
+!define LOCK_FILE "$LOCALAPPDATA\${PROGRAM}\${PROGRAM}.lock"
+!macro RefuseWhileRunning
+    SetShellVarContext current
+    check:
+        IfFileExists "${LOCK_FILE}" 0 free
+        ClearErrors
+        FileOpen $0 "${LOCK_FILE}" r
+        IfErrors 0 unlocked
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "${PRODUCT} is running. Close it, then choose Retry." /SD IDCANCEL IDRETRY check
+        SetErrorLevel 2
+        Quit
+    unlocked:
+        FileClose $0
+    free:
+!macroend
+
+Function .onInit
+    !insertmacro RefuseWhileRunning
+FunctionEnd
+
+Function un.onInit
+    !insertmacro RefuseWhileRunning
+FunctionEnd
+
 ; Every file the setup program installs, so the uninstaller removes exactly
 ; these and never what else the user keeps in the folder they chose.
 !macro ProgramFiles Action
