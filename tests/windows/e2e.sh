@@ -21,6 +21,9 @@ source "$(dirname "$0")/winelib.sh"
 source "$(dirname "$0")/winetest.sh"
 
 start_wine "$mode"
+# As in a Linux desktop session that offers Wayland too: the program runs on
+# Windows' own platform all the same, and never asks for X11 or Wayland.
+export WAYLAND_DISPLAY=wayland-0
 export WINEPATH
 WINEPATH=$(wine_library_path)
 
@@ -232,4 +235,7 @@ message=$(probe texts "${box%% *}")
 send_keys Return
 wait_exit "$failed" 30
 [[ $exit_status -eq 1 ]] || fail "a failed start ended with status $exit_status"
+# Written to standard error too, for a script or console that started it.
+grep -q 'platform plugin "nosuchplatform"' "$scratch/failure.log" \
+    || fail "a failed start wrote no cause to standard error: $(cat "$scratch/failure.log")"
 echo "$mode: a failure to start is shown: ok"

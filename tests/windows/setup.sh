@@ -7,7 +7,10 @@
 # program run again over the installed copy replaces its files and keeps
 # the stored date; while the program runs, the setup program and the
 # uninstaller refuse and change nothing; a silent uninstall then leaves
-# nothing behind in the user's folders or the registry. CTest runs it for
+# nothing behind in the user's folders or the registry, but a file of the
+# user's own in the install folder; installed to a folder the user chose,
+# the setup program run again updates the copy there; its finish page
+# starts the program it installed. CTest runs it for
 # an account with a plain name and for one with letters beyond ASCII
 # (Wine takes the account's name from USER).
 setup=${1:?usage: $0 SETUP.exe}
@@ -42,7 +45,7 @@ user_files >"$scratch/before"
 
 wine "$setup" /S >"$scratch/setup.log" 2>&1 || fail "the silent install failed ($?)"
 for file in HXFreeQelvaris.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll \
-    libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll Uninstall.exe; do
+    libwinpthread-1.dll NOTICE.txt platforms/qwindows.dll styles/qwindowsvistastyle.dll Uninstall.exe; do
     [[ -f $installed/$file ]] || fail "not installed: $file"
 done
 [[ -f $shortcut ]] || fail "no Start-menu entry"
@@ -54,6 +57,10 @@ wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '1\.25' 
     || fail "the installed program is not a GUI program"
 [[ $(strings -el "$installed/HXFreeQelvaris.exe" | grep -A1 -x FileVersion) == *$'\n1.25' ]] \
     || fail "the installed program carries no version 1.25"
+# It asks for the user's own rights and no more. Wine grants whatever a
+# manifest asks, so the request is read from the setup program itself.
+[[ $(strings "$setup" | grep -o 'requestedExecutionLevel level="[A-Za-z]*"') == 'requestedExecutionLevel level="asInvoker"' ]] \
+    || fail "the setup program asks for more than the user's rights: $(strings "$setup" | grep requestedExecutionLevel)"
 echo "silent install: ok"
 
 start_installed() {
@@ -113,9 +120,15 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the refused
 end_installed
 echo "install and uninstall while the program runs: refused, nothing changed"
 
+# A file of the user's own in the install folder is theirs to keep.
+echo "mine" >"$installed/my notes.txt"
 wine "$installed/Uninstall.exe" /S >"$scratch/uninstall.log" 2>&1 || fail "the silent uninstall failed ($?)"
-# The uninstaller returns at once and goes on from its copy.
-eventually test ! -e "$installed" || fail "the uninstall left: $(find "$installed")"
+eventually test ! -e "$installed/Uninstall.exe" || fail "the uninstall left: $(find "$installed")"
+eventually uninstaller_done || fail "the uninstaller did not end"
+[[ $(cd "$installed" && find . -mindepth 1) == "./my notes.txt" && $(cat "$installed/my notes.txt") == mine ]] \
+    || fail "the uninstall did not leave exactly the user's own file: $(cd "$installed" && find . -mindepth 1)"
+rm "$installed/my notes.txt"
+rmdir "$installed" "$local_data/Programs"
 [[ ! -e $shortcut ]] || fail "the uninstall left the Start-menu entry"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall left the installed apps' entry"
 ! wine reg query 'HKCU\Software\VB and VBA Program Settings\HXFreeQelvaris' >/dev/null 2>&1 \
@@ -123,3 +136,37 @@ eventually test ! -e "$installed" || fail "the uninstall left: $(find "$installe
 user_files >"$scratch/after"
 diff "$scratch/before" "$scratch/after" >"$scratch/left.log" || fail "the uninstall left files: $(cat "$scratch/left.log")"
 echo "silent uninstall: ok"
+
+# --- a folder the user chose (/D=): the setup program run again finds the
+# copy there and updates it, and puts no second copy in the default folder.
+custom="$WINEPREFIX/drive_c/HXCustom"
+wine "$setup" /S '/D=C:\HXCustom' >"$scratch/setup-custom.log" 2>&1 || fail "the install to a chosen folder failed ($?)"
+[[ -f $custom/HXFreeQelvaris.exe ]] || fail "nothing was installed in the chosen folder"
+echo damaged >"$custom/NOTICE.txt"
+wine "$setup" /S >"$scratch/setup-custom-again.log" 2>&1 || fail "the install over the chosen folder's copy failed ($?)"
+[[ $(cat "$custom/NOTICE.txt") != damaged ]] || fail "the install again did not update the copy in the chosen folder"
+[[ ! -e $installed ]] || fail "the install again put a second copy in the default folder"
+echo "install again to the folder the user chose: ok"
+
+# --- the install as a user makes it: Install on the folder page, then
+# Finish with "Start HX Qelvaris" ticked starts the installed program.
+# (The setup program's title ends in a space.)
+wine "$setup" >"$scratch/setup-pages.log" 2>&1 &
+pids+=("$!")
+setup_line=$(probe wait "HX Qelvaris Setup " 0 F 30) || fail "the setup program showed no page: $(probe list)"
+send_keys Return # Install, the folder page's default
+finish_page_shown() {
+    probe texts "${setup_line%% *}" | grep -qx "Start HX Qelvaris"
+}
+eventually finish_page_shown || fail "no finish page with Start HX Qelvaris: $(probe texts "${setup_line%% *}")"
+send_keys Return # Finish
+probe wait "$main_title" 476 - 30 >/dev/null || fail "Finish did not start the installed program: $(probe list)"
+send_keys Escape
+probe wait "$main_title" 741 TFK 20 >/dev/null || fail "the program the finish page started showed no exit window"
+send_keys Return
+probe gone "$main_title" 0 20 || fail "the program the finish page started did not end"
+echo "the finish page starts the program: ok"
+
+wine "$custom/Uninstall.exe" /S >"$scratch/uninstall-custom.log" 2>&1 || fail "the uninstall from the chosen folder failed ($?)"
+eventually test ! -e "$custom" || fail "the uninstall left: $(find "$custom")"
+echo "uninstall from the folder the user chose: ok"
