@@ -43,7 +43,7 @@ echo "fall-back to X11: ok"
 # A server that refuses the connection: it asks for a key the program lacks.
 touch "$scratch/serverauth"
 echo "add :$free . $(head -c 16 /dev/urandom | od -An -tx1 | tr -d ' \n')" | xauth -f "$scratch/serverauth" -q
-Xvfb ":$free" -auth "$scratch/serverauth" -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$free" -auth "$scratch/serverauth" -noreset -nolisten tcp >/dev/null 2>&1 &
 refusing=$!
 pids+=("$refusing")
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$free ]] && break; sleep 0.1; done
