@@ -6,7 +6,10 @@
 #include "web/promotion.h"
 #include "web/updatereminder.h"
 #include "widgets/forms.h"
+#include "widgets/programicon.h"
 #include "widgets/programstyle.h"
+
+#include <QApplication>
 
 QString applicationNameFor(const QString &executableFileName)
 {
@@ -18,6 +21,10 @@ QString applicationNameFor(const QString &executableFileName)
 bool startUp(SingleInstance &instance)
 {
     installProgramStyle();
+    // Every window and box carries the program's icon, those shown before
+    // any window of the program's own (the refusal, the update question)
+    // included.
+    QApplication::setWindowIcon(programIcon());
     if (!instance.tryAcquire()) {
         Platform::showMessage({QStringLiteral("Application is already running")});
         EndProgram();

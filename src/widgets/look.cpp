@@ -130,6 +130,8 @@ void fixAndCentre(QWidget *window)
 {
     window->adjustSize();
     window->setFixedSize(window->size());
+    // Windows draws no sizing border and no maximise box for it then.
+    window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         window->move(available.center() - window->rect().center());

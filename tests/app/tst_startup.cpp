@@ -17,6 +17,7 @@
 #include "web/frmnagscreen2.h"
 #include "web/promotion.h"
 #include "web/updatereminder.h"
+#include "widgets/programicon.h"
 #include "widgets/programstyle.h"
 
 #include <QSettings>
@@ -85,6 +86,8 @@ void tst_StartUp::secondInstanceIsRefused()
     QCOMPARE(seams->processEnds, 1);
     QVERIFY(Forms::loaded().isEmpty());
     QVERIFY(ReadSetting(reminderKey).isEmpty()); // it ended before the reminder
+    // The refusal, shown before any window of the program, carries its icon.
+    QCOMPARE(QApplication::windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
 }
 
 void tst_StartUp::firstRunShowsOnlyMainWindow()

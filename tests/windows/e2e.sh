@@ -36,17 +36,28 @@ start_program() {
     pids+=("$started")
 }
 
-# The main window is shown, in front, with the keyboard.
-wait_main() {
-    probe wait "$main_title" 476 FK 30 >/dev/null \
-        || fail "$1: the main window is not shown in front with the keyboard; the desktop shows: $(probe list)"
+# The window of winprobe line $1 has a fixed size: no sizing border and no
+# maximise box.
+fixed_size() {
+    local flags
+    read -r _ _ _ _ _ flags _ <<<"$1"
+    [[ $flags != *R* ]]
 }
 
-# The exit window is shown, topmost, in front, with the keyboard; $exit_line
-# is winprobe's line for it.
+# The main window is shown, in front, with the keyboard, at a fixed size.
+wait_main() {
+    local line
+    line=$(probe wait "$main_title" 476 FK 30) \
+        || fail "$1: the main window is not shown in front with the keyboard; the desktop shows: $(probe list)"
+    fixed_size "$line" || fail "$1: the main window offers to resize: $line"
+}
+
+# The exit window is shown, topmost, in front, with the keyboard, at a
+# fixed size; $exit_line is winprobe's line for it.
 wait_exit_window() {
     exit_line=$(probe wait "$main_title" 741 TFK 20) \
         || fail "$1: no exit window on top with the keyboard; the desktop shows: $(probe list)"
+    fixed_size "$exit_line" || fail "$1: the exit window offers to resize: $exit_line"
 }
 
 # --- start, and a second start refused
@@ -124,7 +135,8 @@ leave_by() {
     result | back)
         send_type anna
         send_keys alt+q
-        probe wait "$main_title" 473 FK 20 >/dev/null || fail "$way: the result window is not in front with the keyboard"
+        result_line=$(probe wait "$main_title" 473 FK 20) || fail "$way: the result window is not in front with the keyboard"
+        fixed_size "$result_line" || fail "$way: the result window offers to resize: $result_line"
         probe gone "$main_title" 476 5 || fail "$way: the main window stayed with the result"
         if [[ $way == back ]]; then
             send_keys alt+b

@@ -6,7 +6,8 @@
 //   winprobe list
 //       each shown top-level window with a title, topmost first:
 //       HWND client-width client-height client-x client-y flags "title"
-//       flags: T topmost, F foreground, K holds the keyboard (it or a child)
+//       flags: T topmost, F foreground, K holds the keyboard (it or a child),
+//       R offers to resize or maximise (a sizing border or a maximise box)
 //   winprobe wait TITLE [WIDTH] [FLAGS] [SECONDS]
 //       waits until such a window is shown (of that client width, 0 for
 //       any, with all of FLAGS) and prints its line; status 1 when it never
@@ -40,6 +41,7 @@ struct Shown {
     bool topmost;
     bool foreground;
     bool keyboard;
+    bool resizable;
 };
 
 HWND keyboardWindow()
@@ -75,7 +77,8 @@ std::vector<Shown> shownWindows()
         OffsetRect(&client, origin.x, origin.y);
         const bool topmost = GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
         const bool holdsKeyboard = keyboard && (keyboard == window || IsChild(window, keyboard));
-        shown.push_back({window, title, client, topmost, window == foreground, holdsKeyboard});
+        const bool resizable = GetWindowLongW(window, GWL_STYLE) & (WS_THICKFRAME | WS_MAXIMIZEBOX);
+        shown.push_back({window, title, client, topmost, window == foreground, holdsKeyboard, resizable});
     }
     return shown;
 }
@@ -105,6 +108,8 @@ void print(const Shown &window)
         flags += 'F';
     if (window.keyboard)
         flags += 'K';
+    if (window.resizable)
+        flags += 'R';
     std::printf("%llx %ld %ld %ld %ld %s \"%s\"\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window.window)),
                 window.client.right - window.client.left, window.client.bottom - window.client.top,
                 window.client.left, window.client.top, flags.empty() ? "-" : flags.c_str(),
