@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include "accessibility.h"
+#include "look.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ void settleShown()
         if (!window)
             continue;
         window->show();
+        Look::keepOnScreen(window);
         announceShown(window);
         window->raise();
         window->activateWindow();

@@ -9,6 +9,9 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -136,6 +139,27 @@ void fixAndCentre(QWidget *window)
         const QRect available = screen->availableGeometry();
         window->move(available.center() - window->rect().center());
     }
+}
+
+void keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    if (area.contains(frame))
+        return;
+    if (frame.width() > area.width())
+        frame.moveRight(area.right());
+    else
+        frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+    if (frame.height() > area.height())
+        frame.moveTop(area.top());
+    else
+        frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+    if (QWindow *handle = window->windowHandle())
+        handle->setFramePosition(frame.topLeft());
 }
 
 } // namespace Look

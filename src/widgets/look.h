@@ -83,4 +83,10 @@ QWidget *setUpMainWindow(QMainWindow *window, const char *name, int clientWidth,
 // screen.
 void fixAndCentre(QWidget *window);
 
+// Moves a shown window, by its frame, wholly onto its screen's free area
+// where it fits there; where it does not (a large scale on a small screen),
+// its top edge and top right corner, the title bar and the close box, stay
+// on it.
+void keepOnScreen(QWidget *window);
+
 } // namespace Look

@@ -1,9 +1,10 @@
 // Where each window opens: wholly on the screen and centred, the main,
 // result and exit windows on the screen, the about box and a message box
 // over the window they were opened from (a message with none, on the
-// screen). Run on a screen of HX_SCREEN (WIDTHxHEIGHT, default 1024x768,
+// screen); a window too big for its screen with its title bar and close
+// box on it. Run on a screen of HX_SCREEN (WIDTHxHEIGHT, default 1024x768,
 // the smallest the windows are made for); CTest runs it at a common size
-// too.
+// too, and on a laptop's 1366x768 at twice the scale.
 
 #include "common/windowtest.h"
 #include "entry/frmmain.h"
@@ -32,6 +33,19 @@ void verifyPlaced(const QWidget *window, const QRect &area, const QPoint &centre
         + QByteArray::number(frame.y()) + ' ' + QByteArray::number(frame.width()) + 'x'
         + QByteArray::number(frame.height()) + " on " + QByteArray::number(area.width()) + 'x'
         + QByteArray::number(area.height());
+    if (frame.width() > area.width() || frame.height() > area.height()) {
+        // Too big for the screen: its top edge, the title bar, and its top
+        // right corner, the close box, on it; along a side where it fits,
+        // wholly on it.
+        QVERIFY2(area.contains(frame.topRight()), where.constData());
+        if (frame.width() <= area.width())
+            QVERIFY2(frame.left() >= area.left() && frame.right() <= area.right(), where.constData());
+        if (frame.height() <= area.height())
+            QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(), where.constData());
+        else
+            QVERIFY2(frame.top() == area.top(), where.constData());
+        return;
+    }
     QVERIFY2(area.contains(frame), where.constData());
     QVERIFY2(qAbs(frame.center().x() - centre.x()) <= frame.width() - window->width() + 1, where.constData());
     QVERIFY2(qAbs(frame.center().y() - centre.y()) <= frame.height() - window->height() + 1, where.constData());
@@ -83,10 +97,11 @@ void tst_Placement::windowsOnTheScreen()
 {
     const QPoint centre = screenArea().center();
     for (QWidget *window : std::initializer_list<QWidget *> {form<frmMain>(), form<frmDisplay>(), form<frmNagScreen2>()}) {
-        window->show();
+        Forms::show(window);
+        QTRY_VERIFY(window->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         verifyPlaced(window, screenArea(), centre, window->metaObject()->className());
-        window->hide();
+        Forms::hide(window);
     }
 }
 
