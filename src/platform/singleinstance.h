@@ -10,8 +10,6 @@
 
 #include <QString>
 
-#include <memory>
-
 class SingleInstance
 {
 public:
@@ -33,10 +31,16 @@ public:
     static QString defaultLockPath();
 
 private:
-    struct Lock;
+    enum class LockOutcome { Taken, HeldElsewhere, Unavailable };
+
+    // The system's side: takes the lock of `path` for this process, leaving
+    // in `handle` what releaseLock() lets go of.
+    static LockOutcome takeLock(const QString &path, qintptr *handle);
+    static void releaseLock(qintptr handle);
 
     QString path;
-    std::unique_ptr<Lock> lock;
+    qintptr handle = -1;
+    bool held = false;
 };
 
 #ifdef Q_OS_UNIX

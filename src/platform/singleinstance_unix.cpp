@@ -50,39 +50,27 @@ QString SingleInstance::defaultLockPath()
     return cache + QLatin1Char('/') + name + file;
 }
 
-// The open file that holds the flock(). Never unlinked: a file removed while
-// another start has it open would let that start lock a file no later start
-// can see.
-struct SingleInstance::Lock {
-    int fd = -1;
-    ~Lock() { ::close(fd); }
-};
-
-SingleInstance::SingleInstance(const QString &lockPath)
-    : path(lockPath)
+// The lock file is held open with an flock() on it. It is never unlinked: a
+// file removed while another start has it open would let that start lock a
+// file no later start can see.
+SingleInstance::LockOutcome SingleInstance::takeLock(const QString &path, qintptr *handle)
 {
-}
-
-SingleInstance::~SingleInstance() = default;
-
-bool SingleInstance::tryAcquire()
-{
-    if (lock)
-        return true;
     // Close-on-exec, or the browser the program starts would go on holding
     // the lock after the program has ended.
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-    // A folder that cannot hold the lock says nothing of a running instance;
-    // refusing the start would report one that is not there.
     if (fd < 0)
-        return true;
+        return LockOutcome::Unavailable;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
+        const bool heldElsewhere = errno == EWOULDBLOCK;
         ::close(fd);
-        return !held;
+        return heldElsewhere ? LockOutcome::HeldElsewhere : LockOutcome::Unavailable;
     }
-    lock = std::make_unique<Lock>();
-    lock->fd = fd;
-    return true;
+    *handle = fd;
+    return LockOutcome::Taken;
+}
+
+void SingleInstance::releaseLock(qintptr handle)
+{
+    ::close(int(handle));
 }
