@@ -235,16 +235,19 @@ echo "$mode: update question and the date written back: ok"
 # --- a failure to start is told in a message box, not on a console. For a
 # missing platform the toolkit first shows a box of its own (titled with the
 # executable's name) that says only that the program failed to start; the
-# program's box then names the cause.
+# program's box then names the cause. Both are the system's own message
+# boxes, closed here by their close box: in Wine's desktop a Return sent to
+# them was lost now and then under load (the cause is not found yet), which
+# says nothing of the program.
 WINEQT_QPA_PLATFORM=nosuchplatform wine "$program" >"$scratch/failure.log" 2>&1 &
 failed=$!
 pids+=("$failed")
-probe wait "HXFreeQelvaris" 0 F 30 >/dev/null || fail "a failed start showed not the toolkit's message"
-send_keys Return
+box=$(probe wait "HXFreeQelvaris" 0 F 30) || fail "a failed start showed not the toolkit's message"
+probe close "${box%% *}" || fail "the toolkit's message could not be closed"
 box=$(probe wait "HX Qelvaris" 0 F 30) || fail "a failed start showed no message of its cause"
 message=$(probe texts "${box%% *}")
 [[ $message == *'platform plugin "nosuchplatform"'* ]] || fail "the failed start's message: $message"
-send_keys Return
+probe close "${box%% *}" || fail "the message of the cause could not be closed"
 wait_exit "$failed" 30
 [[ $exit_status -eq 1 ]] || fail "a failed start ended with status $exit_status"
 # Written to standard error too, for a script or console that started it.
