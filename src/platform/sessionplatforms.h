@@ -14,5 +14,6 @@ QByteArray preferredPlatforms(const QByteArray &chosen, const QByteArray &x11Dis
                               const QByteArray &waylandDisplay);
 
 // The platforms to ask the toolkit for in this session: on X11 and Wayland
-// desktops preferredPlatforms() of the environment, on Windows none.
+// desktops preferredPlatforms() of the environment; on Windows its own,
+// with the FreeType font engine, unless the user chose one.
 QByteArray sessionPlatforms();

@@ -49,6 +49,10 @@ QFont verdana(qreal pointSize, int style)
     font.setPointSizeF(pointSize);
     font.setBold(style & Bold);
     font.setUnderline(style & Underline);
+    // Letters at fractional positions, so text spaces evenly at fractional
+    // scales; fitted to the pixel grid only vertically, which keeps them
+    // sharp.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
