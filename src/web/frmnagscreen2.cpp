@@ -11,6 +11,7 @@
 #include "widgets/programicon.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -126,7 +127,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     setWindowTitle(Look::windowCaption);
     auto *caption = new QLabel(Look::windowCaption, this);
     caption->setObjectName(QStringLiteral("lblNagScreen2Caption"));
-    QFont captionFont(QStringLiteral("MS Sans Serif"));
+    QFont captionFont(Look::sansFamily(QStringLiteral("MS Sans Serif"), QFontDatabase::families()));
     captionFont.setStyleHint(QFont::SansSerif);
     captionFont.setPointSize(18);
     caption->setFont(captionFont);

@@ -2,6 +2,7 @@
 
 #include "programicon.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,12 +35,42 @@ public:
 
 namespace Look {
 
+namespace {
+
+// Verdana's stand-ins, the widest first: each is as wide as Verdana or
+// narrower, so text laid out for Verdana fits.
+constexpr const char *sansFamilies[] = {"Verdana", "DejaVu Sans", "Bitstream Vera Sans", "Tahoma",
+                                        "Segoe UI", "Arial", "Liberation Sans", "Microsoft Sans Serif"};
+
+} // namespace
+
+QString sansFamily(const QString &wanted, const QStringList &installed)
+{
+    if (installed.contains(wanted, Qt::CaseInsensitive))
+        return wanted;
+    for (const char *family : sansFamilies) {
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+            return QString::fromLatin1(family);
+    }
+    return {};
+}
+
+bool isSansStandIn(const QString &family)
+{
+    return std::any_of(std::begin(sansFamilies), std::end(sansFamilies), [&family](const char *standIn) {
+        return family.compare(QLatin1String(standIn), Qt::CaseInsensitive) == 0;
+    });
+}
+
 QFont verdana(qreal pointSize, int style)
 {
-    // Where Verdana is missing, the font system's stand-in is looked up once
-    // and named directly: asking for the missing family again for every size
-    // and weight costs a fresh fallback search each time, at start-up.
+    // Where Verdana is missing, its stand-in is looked up once and named
+    // directly: asking for the missing family again for every size and
+    // weight costs a fresh fallback search each time, at start-up.
     static const QString family = [] {
+        const QString installed = sansFamily(QStringLiteral("Verdana"), QFontDatabase::families());
+        if (!installed.isEmpty())
+            return installed;
         QFont wanted(QStringLiteral("Verdana"));
         wanted.setStyleHint(QFont::SansSerif);
         return QFontInfo(wanted).family();

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QMainWindow;
@@ -33,6 +34,15 @@ inline const QColor black {0, 0, 0};
 enum FontStyle { Plain = 0, Bold = 1, Underline = 2 };
 
 QFont verdana(qreal pointSize, int style = Plain);
+
+// `wanted` when it is among the `installed` families; otherwise the first
+// installed of the sans-serif families that fit the boxes laid out for
+// Verdana; empty when there is none. Left to itself, the toolkit on Windows
+// takes the alphabetically first family for a missing one, a serif.
+QString sansFamily(const QString &wanted, const QStringList &installed);
+
+// Whether `family` is one of those sans-serif families.
+bool isSansStandIn(const QString &family);
 
 // Sets background and text colour together, so the windows read the same
 // under a dark desktop theme.

@@ -11,6 +11,7 @@
 #include "sign/ingresstable.h"
 #include "web/frmnagscreen2.h"
 #include "widgets/linklabel.h"
+#include "widgets/look.h"
 #include "widgets/programstyle.h"
 
 #include <QAbstractButton>
@@ -85,6 +86,8 @@ private slots:
     void iconAtEverySize();
     void linkReachedByTabShowsItsFocusFrame();
     void aboutBoxDetailsLinkSitsAtTheRight();
+    void sansSerifStandsInForAMissingFamily_data();
+    void sansSerifStandsInForAMissingFamily();
 
 };
 
@@ -284,6 +287,29 @@ void tst_Layout::aboutBoxDetailsLinkSitsAtTheRight()
     const QString where = QStringLiteral("text from %1 to %2 of %3").arg(first).arg(last).arg(details->width());
     QVERIFY2(details->width() - 1 - last <= 2, qPrintable(where));
     QVERIFY2(first > details->width() - 1 - last, qPrintable(where));
+}
+
+void tst_Layout::sansSerifStandsInForAMissingFamily_data()
+{
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("there") << "Verdana" << QStringList {"C059", "Verdana"} << "Verdana";
+    QTest::newRow("there, named otherwise") << "Verdana" << QStringList {"verdana"} << "Verdana";
+    // Wine without Verdana: a serif comes first in the alphabet.
+    QTest::newRow("missing, under Wine") << "Verdana" << QStringList {"C059", "DejaVu Serif", "DejaVu Sans", "Tahoma"}
+                                         << "DejaVu Sans";
+    QTest::newRow("missing, on Windows") << "Verdana" << QStringList {"Cambria", "Segoe UI", "Tahoma"} << "Tahoma";
+    QTest::newRow("exit window's caption") << "MS Sans Serif" << QStringList {"C059", "Verdana"} << "Verdana";
+    QTest::newRow("none of them") << "Verdana" << QStringList {"C059", "P052"} << "";
+}
+
+void tst_Layout::sansSerifStandsInForAMissingFamily()
+{
+    QFETCH(QString, wanted);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, chosen);
+    QCOMPARE(Look::sansFamily(wanted, installed), chosen);
 }
 
 QTEST_MAIN(tst_Layout)
