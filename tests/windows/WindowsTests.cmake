@@ -26,15 +26,19 @@ foreach(locale ja_JP zh_TW ko_KR th_TH el_GR pl_PL ru_RU en_US)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${locale}.UTF-8;${wine_environment}")
 endforeach()
 
-# Reads what the desktop shows from inside it.
+# Reads what the desktop shows from inside it, and what a screen reader is
+# told of a window.
 add_executable(winprobe ${CMAKE_CURRENT_SOURCE_DIR}/windows/winprobe.cpp)
 target_link_options(winprobe PRIVATE -static)
+add_executable(uiaprobe ${CMAKE_CURRENT_SOURCE_DIR}/windows/uiaprobe.cpp)
+target_link_libraries(uiaprobe PRIVATE ole32 oleaut32)
+target_link_options(uiaprobe PRIVATE -static)
 
 foreach(mode x11 desktop)
     add_test(NAME wine_e2e_${mode}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/e2e.sh $<TARGET_FILE:HXFreeQelvaris>)
     set_tests_properties(wine_e2e_${mode} PROPERTIES TIMEOUT 600
-        ENVIRONMENT "HX_WINE_MODE=${mode};${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
+        ENVIRONMENT "HX_WINE_MODE=${mode};${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>;HX_UIAPROBE=$<TARGET_FILE:uiaprobe>")
 endforeach()
 
 # The setup program, for an account named in ASCII and for one named with

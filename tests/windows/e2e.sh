@@ -13,7 +13,8 @@
 # keyboard; the forum line reaching the browser Wine is told to use; the
 # update question when the registry holds a date 20 days old, and the new
 # date written back in the stored encoding; a failure to start shown in a
-# message box.
+# message box. What a screen reader is told of the main, result and exit
+# windows is read over UI Automation (uiaprobe).
 mode=${HX_WINE_MODE:?x11 or desktop}
 [[ $mode == x11 ]] && export HX_WM=openbox
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -60,10 +61,19 @@ wait_exit_window() {
     fixed_size "$exit_line" || fail "$1: the exit window offers to resize: $exit_line"
 }
 
+# A screen reader is told of the exit window by its appeal.
+exit_window_told() {
+    local told
+    told=$(uia "$exit_line")
+    [[ $told == *$'\ndescription: '*halvexa.example* ]] || fail "$1: a screen reader is told of the exit window: $told"
+}
+
 # --- start, and a second start refused
 start_program
 first=$started
 wait_main "start"
+told=$(uia "$(probe wait "$main_title" 476 FK 5)")
+[[ $told == *$'name: HX Qelvaris v1.25\nkeyboard: 1\n'* ]] || fail "a screen reader is told of the main window: $told"
 start_program
 second=$started
 probe wait "HX Qelvaris" 0 FK 30 >/dev/null || fail "the second start showed no message in front"
@@ -137,6 +147,9 @@ leave_by() {
         send_keys alt+q
         result_line=$(probe wait "$main_title" 473 FK 20) || fail "$way: the result window is not in front with the keyboard"
         fixed_size "$result_line" || fail "$way: the result window offers to resize: $result_line"
+        told=$(uia "$result_line")
+        [[ $told =~ description:\ Uranus\ in\ Your\ Chart\ is\ Placed\ in\ [A-Z][a-z]+\.\ [A-Z] ]] \
+            || fail "$way: a screen reader is told of the result window: $told"
         probe gone "$main_title" 476 5 || fail "$way: the main window stayed with the result"
         if [[ $way == back ]]; then
             send_keys alt+b
@@ -157,6 +170,7 @@ leave_by() {
 for way in esc result back alt-f4; do
     [[ $way == esc ]] || { start_program; first=$started; wait_main "$way"; }
     leave_by "$way"
+    [[ $way == esc ]] && exit_window_told "$way"
     # Exit by Enter; once, the exit window's own close box instead.
     if [[ $way == alt-f4 ]]; then send_keys alt+F4; else send_keys Return; fi
     wait_exit "$first" 30

@@ -28,6 +28,12 @@ probe() {
     wine "$HX_WINPROBE" "$@" 2>>"$scratch/winprobe.log" | tr -d '\r'
 }
 
+# What UI Automation tells a screen reader of the window of winprobe line
+# $1: "name: ...", "keyboard: 0|1", "description: ..." (HX_UIAPROBE).
+uia() {
+    wine "${HX_UIAPROBE:?HX_UIAPROBE names the built uiaprobe.exe}" "${1%% *}" 2>>"$scratch/uiaprobe.log" | tr -d '\r'
+}
+
 # The X window of Wine's virtual desktop.
 desktop_window() {
     xdotool search --name 'Wine desktop' 2>/dev/null | head -n 1
