@@ -62,7 +62,7 @@ bool isSansStandIn(const QString &family)
     });
 }
 
-QFont verdana(qreal pointSize, int style)
+const QString &verdanaFamily()
 {
     // Where Verdana is missing, its stand-in is looked up once and named
     // directly: asking for the missing family again for every size and
@@ -75,7 +75,12 @@ QFont verdana(qreal pointSize, int style)
         wanted.setStyleHint(QFont::SansSerif);
         return QFontInfo(wanted).family();
     }();
-    QFont font(family);
+    return family;
+}
+
+QFont verdana(qreal pointSize, int style)
+{
+    QFont font(verdanaFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(style & Bold);

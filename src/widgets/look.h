@@ -35,6 +35,10 @@ enum FontStyle { Plain = 0, Bold = 1, Underline = 2 };
 
 QFont verdana(qreal pointSize, int style = Plain);
 
+// The family verdana() draws in: Verdana, or where it is missing its first
+// installed stand-in (sansFamily()), else the font system's own choice.
+const QString &verdanaFamily();
+
 // `wanted` when it is among the `installed` families; otherwise the first
 // installed of the sans-serif families that fit the boxes laid out for
 // Verdana; empty when there is none. Left to itself, the toolkit on Windows

@@ -3,7 +3,6 @@
 #include "look.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
 
@@ -34,11 +33,14 @@ void standInForMissingSystemFonts()
 {
     if (QGuiApplication::platformName() != QLatin1String("windows"))
         return;
-    const QString standIn = Look::sansFamily(QStringLiteral("Verdana"), QFontDatabase::families());
+    // The family the program's own text is drawn in, when it is a sans-serif.
+    const QString &standIn = Look::verdanaFamily();
+    if (!Look::isSansStandIn(standIn))
+        return;
     for (const char *className : {"QMenuBar", "QMenu", "QMessageBox", static_cast<const char *>(nullptr)}) {
         QFont font = QApplication::font(className);
         const QString shown = QFontInfo(font).family();
-        if (standIn.isEmpty() || shown.compare(font.family(), Qt::CaseInsensitive) == 0 || Look::isSansStandIn(shown))
+        if (shown.compare(font.family(), Qt::CaseInsensitive) == 0 || Look::isSansStandIn(shown))
             continue;
         font.setFamily(standIn);
         QApplication::setFont(font, className);
