@@ -42,11 +42,12 @@ QString shiftedUnits(const QString &text, int by)
 }
 
 // A value is stored as its shifted code-page text wherever that text comes
-// back from the code page as the same codes. In the Japanese and Traditional
-// Chinese code pages the shifted codes of a date's digits are lead bytes of
-// double-byte characters, mostly undefined, and the date would be lost; there
-// the text's UTF-16 code units are shifted instead, which the store keeps as
-// they are. Reading tells the two apart the same way: a text the code page
+// back from the code page as the same codes. In the double-byte code pages
+// the shifted codes of a date are lead bytes of double-byte characters: its
+// digits in the Japanese and Traditional Chinese ones, mostly undefined; the
+// closing dot of the Korean short date, with nothing after it. The date would
+// be lost; there the text's UTF-16 code units are shifted instead, which the
+// store keeps as they are. Reading tells the two apart the same way: a text the code page
 // gives back unchanged is in the first form.
 QString storedValue(const QString &value)
 {

@@ -8,7 +8,7 @@
 // (HXFreeQelvaris.ini). Keys and values are kept shifted by 85 in the
 // system's single-byte code page; plain text never appears in the store. A
 // value whose shifted codes the code page would not give back (a date in the
-// Japanese and Traditional Chinese ones) is kept as its UTF-16 code units
+// Japanese, Traditional Chinese and Korean ones) is kept as its UTF-16 code units
 // shifted by 85 instead.
 
 #include <QString>
