@@ -70,6 +70,7 @@ describe_screen() {
     done
 }
 
+# The screen is 1024x768 unless HX_SCREEN names another size (WIDTHxHEIGHT).
 start_xvfb() {
     # Xvfb picks a free display itself and names it once it accepts clients;
     # one that names a display and then does not answer is tried again. It
@@ -78,7 +79,7 @@ start_xvfb() {
     local attempt
     for attempt in 1 2 3; do
         : >"$scratch/display"
-        Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+        Xvfb -displayfd 3 -noreset -screen 0 "${HX_SCREEN:-1024x768}x24" -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 100); do
             [[ -s $scratch/display ]] && break

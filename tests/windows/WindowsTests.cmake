@@ -41,6 +41,12 @@ foreach(mode x11 desktop)
         ENVIRONMENT "HX_WINE_MODE=${mode};${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>;HX_UIAPROBE=$<TARGET_FILE:uiaprobe>")
 endforeach()
 
+# At 125, 150 and 200 % on a 1366x768 screen: sizes scaled, windows placed.
+add_test(NAME wine_scale
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/scale.sh $<TARGET_FILE:HXFreeQelvaris>)
+set_tests_properties(wine_scale PROPERTIES TIMEOUT 300
+    ENVIRONMENT "${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
+
 # The setup program, for an account named in ASCII and for one named with
 # letters beyond it (its own prefix: Wine names the user's folders when it
 # makes one).

@@ -6,7 +6,8 @@
 
 # A prefix of the test's own, copied from the build's (made once): its
 # registry is the test's alone. $1 is x11 or desktop; in the virtual
-# desktop every program of the prefix shares one 1024x768 desktop.
+# desktop every program of the prefix shares one desktop the size of the
+# screen.
 start_wine() {
     wine_mode=$1
     make_wine_prefix "${HX_WINE_PREFIX:?}"
@@ -15,7 +16,7 @@ start_wine() {
     cleanup_hooks+=(stop_wine)
     if [[ $wine_mode == desktop ]]; then
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${HX_SCREEN:-1024x768}" /f >/dev/null 2>&1
     fi
 }
 

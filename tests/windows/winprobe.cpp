@@ -23,11 +23,17 @@
 //       status 0 when HWND lies above OTHER in the stacking order
 //   winprobe close HWND
 //       asks the window to close, as its close box does
+//   winprobe place HWND
+//       the window's frame and the work area of its screen, in pixels, and
+//       whether a point of the work area hits the window's close box:
+//       "frame LEFT TOP RIGHT BOTTOM area LEFT TOP RIGHT BOTTOM close 1|0"
+//       (right and bottom exclusive)
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -133,6 +139,23 @@ HWND handle(const char *text)
     return reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(text, nullptr, 16)));
 }
 
+// Whether some point of the area hits the window's close box, as a click
+// there would: the box is looked for near the frame's top right corner.
+bool closeBoxIn(HWND window, const RECT &frame, const RECT &area)
+{
+    const long right = std::min(frame.right, area.right);
+    const long bottom = std::min(frame.top + 100, area.bottom);
+    for (long y = std::max(frame.top, area.top); y < bottom; ++y) {
+        for (long x = right - 1; x >= std::max({frame.left, area.left, right - 200}); --x) {
+            DWORD_PTR hit = HTNOWHERE;
+            if (SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 1000, &hit)
+                && hit == HTCLOSE)
+                return true;
+        }
+    }
+    return false;
+}
+
 int waitFor(bool shown, const std::wstring &title, long width, const std::string &flags, double seconds)
 {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
@@ -157,6 +180,9 @@ int waitFor(bool shown, const std::wstring &title, long width, const std::string
 
 int main(int argc, char *argv[])
 {
+    // Pixels as the screen has them, whatever the scale: a program that
+    // does not say so is shown, and told of, coordinates scaled to 96 DPI.
+    SetProcessDPIAware();
     const std::string command = argc > 1 ? argv[1] : "";
     int status = 2;
     if (command == "list") {
@@ -192,9 +218,23 @@ int main(int argc, char *argv[])
         }
     } else if (command == "close" && argc > 2) {
         status = PostMessageW(handle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
+    } else if (command == "place" && argc > 2) {
+        const HWND window = handle(argv[2]);
+        RECT frame {};
+        MONITORINFO monitor {};
+        monitor.cbSize = sizeof monitor;
+        if (GetWindowRect(window, &frame)
+            && GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+            const RECT &area = monitor.rcWork;
+            std::printf("frame %ld %ld %ld %ld area %ld %ld %ld %ld close %d\n", frame.left, frame.top, frame.right,
+                        frame.bottom, area.left, area.top, area.right, area.bottom, closeBoxIn(window, frame, area));
+            status = 0;
+        } else {
+            status = 1;
+        }
     } else {
         std::fputs("usage: winprobe list | wait TITLE [WIDTH] [FLAGS] [SECONDS] | gone TITLE [WIDTH] [SECONDS]"
-                   " | texts HWND | above HWND OTHER | close HWND\n",
+                   " | texts HWND | above HWND OTHER | close HWND | place HWND\n",
                    stderr);
     }
     std::fflush(stdout);
