@@ -19,21 +19,12 @@ target_sources(HXFreeQelvaris PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated/HXFr
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/generated/HXFreeQelvaris.rc
     PROPERTIES OBJECT_DEPENDS ${windows_icon})
 
-# The folder the setup program installs: what windeployqt would gather.
+# The folder the setup program installs: what windeployqt would gather, less
+# the MinGW runtime, which is linked in.
 install(TARGETS HXFreeQelvaris RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-set(mingw_runtime)
-foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
-                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-        message(FATAL_ERROR "The MinGW runtime library ${library} was not found")
-    endif()
-    list(APPEND mingw_runtime ${path})
-endforeach()
-install(FILES ${mingw_runtime} DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt DESTINATION .)
 # Debug information is for the build folder, not for users' disks.
 find_program(HX_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)

@@ -76,12 +76,16 @@ FunctionEnd
     !insertmacro ${Action} "Qt6Core.dll"
     !insertmacro ${Action} "Qt6Gui.dll"
     !insertmacro ${Action} "Qt6Widgets.dll"
-    !insertmacro ${Action} "libstdc++-6.dll"
-    !insertmacro ${Action} "libgcc_s_seh-1.dll"
-    !insertmacro ${Action} "libwinpthread-1.dll"
     !insertmacro ${Action} "NOTICE.txt"
     !insertmacro ${Action} "platforms\qwindows.dll"
     !insertmacro ${Action} "styles\qwindowsvistastyle.dll"
+!macroend
+; Files an earlier version installed that this one no longer needs: the
+; MinGW runtime, now linked into the program and Qt.
+!macro FormerFiles Action
+    !insertmacro ${Action} "libstdc++-6.dll"
+    !insertmacro ${Action} "libgcc_s_seh-1.dll"
+    !insertmacro ${Action} "libwinpthread-1.dll"
 !macroend
 !macro InstallFile Name
     File "/oname=${Name}" "${ROOT}/${Name}"
@@ -95,6 +99,7 @@ Section
     SetOutPath "$INSTDIR"
     CreateDirectory "$INSTDIR\platforms"
     CreateDirectory "$INSTDIR\styles"
+    !insertmacro FormerFiles RemoveFile
     !insertmacro ProgramFiles InstallFile
     WriteUninstaller "$INSTDIR\Uninstall.exe"
 

@@ -44,9 +44,15 @@ user_files() {
 user_files >"$scratch/before"
 
 wine "$setup" /S >"$scratch/setup.log" 2>&1 || fail "the silent install failed ($?)"
-for file in HXFreeQelvaris.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll \
-    libwinpthread-1.dll NOTICE.txt platforms/qwindows.dll styles/qwindowsvistastyle.dll Uninstall.exe; do
+binaries=(HXFreeQelvaris.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+for file in "${binaries[@]}" NOTICE.txt Uninstall.exe; do
     [[ -f $installed/$file ]] || fail "not installed: $file"
+done
+# The MinGW runtime is linked in: no installed program or library asks
+# for a library of it.
+for file in "${binaries[@]}"; do
+    imports=$(x86_64-w64-mingw32-objdump -p "$installed/$file" | sed -n 's/^\tDLL Name: //p')
+    if grep -qi '^lib' <<<"$imports"; then fail "$file asks for a MinGW runtime library: $(echo $imports)"; fi
 done
 [[ -f $shortcut ]] || fail "no Start-menu entry"
 wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "no entry in the installed apps"
@@ -95,6 +101,10 @@ installed_files() {
 stored=$(read_setting Duration)
 installed_files >"$scratch/installed"
 echo damaged >"$installed/NOTICE.txt"
+# An earlier version installed the MinGW runtime beside the program.
+for file in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    echo "an earlier version's" >"$installed/$file"
+done
 wine "$setup" /S >"$scratch/setup-again.log" 2>&1 || fail "the install over the installed copy failed ($?)"
 installed_files | diff "$scratch/installed" - >"$scratch/changed.log" \
     || fail "the install over the installed copy left: $(cat "$scratch/changed.log")"

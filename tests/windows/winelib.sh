@@ -14,16 +14,11 @@ windows_path() {
     echo "Z:${path//\//\\}"
 }
 
-# The folders the program's libraries are found in: Qt's, and the MinGW
-# runtime's, where the compiler keeps it.
+# The folder the program's libraries are found in: Qt's. The MinGW runtime
+# is linked into the programs and into Qt, so its folder is left out: a
+# program that still needed it would fail here as on a user's machine.
 wine_library_path() {
-    local folders=("$HX_WINDOWS_QT/bin") library
-    for library in libstdc++-6.dll libwinpthread-1.dll; do
-        folders+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$library)")")
-    done
-    local path= folder
-    for folder in "${folders[@]}"; do path+="${path:+;}$(windows_path "$folder")"; done
-    echo "$path"
+    windows_path "$HX_WINDOWS_QT/bin"
 }
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
