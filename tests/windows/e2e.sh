@@ -28,15 +28,6 @@ export WAYLAND_DISPLAY=wayland-0
 export WINEPATH
 WINEPATH=$(wine_library_path)
 
-main_title="HX Qelvaris v1.25"
-
-# Starts the program; its pid (the Windows process's own) is in $started.
-start_program() {
-    wine "$program" >"$scratch/program-$#.log" 2>&1 &
-    started=$!
-    pids+=("$started")
-}
-
 # The window of winprobe line $1 has a fixed size: no sizing border and no
 # maximise box.
 fixed_size() {

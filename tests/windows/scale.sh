@@ -13,8 +13,6 @@ start_wine desktop
 export WINEPATH
 WINEPATH=$(wine_library_path)
 
-main_title="HX Qelvaris v1.25"
-
 # $1 scaled by $dpi/96, rounded half up.
 scaled() {
     echo $((($1 * dpi * 2 + 96) / 192))
@@ -60,9 +58,8 @@ for dpi in 96 120 144 192; do
     wineserver -w
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 \
         || fail "the registry did not take LogPixels $dpi"
-    wine "$program" >"$scratch/program-$dpi.log" 2>&1 &
-    first=$!
-    pids+=("$first")
+    start_program "program-$dpi.log"
+    first=$started
     main=$(probe wait "$main_title" 0 FK 30) \
         || fail "$dpi DPI: no main window in front; the desktop shows: $(probe list)"
     check_window "$main" "main window"

@@ -21,7 +21,6 @@ source "$(dirname "$0")/winetest.sh"
 
 start_wine desktop
 unset WINEPATH
-main_title="HX Qelvaris v1.25"
 
 # The user's folders, as Windows lays them out in the profile that Wine
 # named after the account. (Read from Wine's console instead, a name beyond

@@ -24,6 +24,16 @@ stop_wine() {
     wineserver -k 2>/dev/null || true
 }
 
+main_title="HX Qelvaris v1.25"
+
+# Starts the program, its output to file $1 of the scratch folder (program.log
+# unless named); its pid (the Windows process's own) is in $started.
+start_program() {
+    wine "$program" >"$scratch/${1:-program.log}" 2>&1 &
+    started=$!
+    pids+=("$started")
+}
+
 # winprobe's answer, its Windows line ends made Unix ones.
 probe() {
     wine "$HX_WINPROBE" "$@" 2>>"$scratch/winprobe.log" | tr -d '\r'
