@@ -9,7 +9,12 @@ pids=()
 cleanup_hooks=() # commands a test adds, run first at clean-up
 
 cleanup() {
-    local hook
+    # A command that failed outside fail() ends the script too (errexit):
+    # it is named, with what the screen showed, as fail() would.
+    local status=$? command=$BASH_COMMAND hook
+    if ((status != 0)) && [[ -z ${failed:-} ]]; then
+        report_failure "the test ended with status $status at: $command"
+    fi
     for hook in "${cleanup_hooks[@]}"; do "$hook" || true; done
     for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
     [[ -n ${wm_pid:-} ]] && kill -- -"$wm_pid" 2>/dev/null || true
@@ -27,12 +32,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
+report_failure() {
+    failed=1
     echo "FAIL: $*" >&2
     describe_screen >&2 || true
+    local log
     for log in "$scratch"/*.log; do
         [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; tail -n 40 "$log" >&2; }
     done
+}
+
+fail() {
+    report_failure "$@"
     exit 1
 }
 
