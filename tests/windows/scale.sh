@@ -56,8 +56,7 @@ for dpi in 96 120 144 192; do
     # Wine reads the scale when its session starts.
     wineserver -k 2>/dev/null || true
     wineserver -w
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 \
-        || fail "the registry did not take LogPixels $dpi"
+    registry_add 'HKCU\Control Panel\Desktop' LogPixels /t REG_DWORD /d "$dpi"
     start_program "program-$dpi.log"
     first=$started
     main=$(probe wait "$main_title" 0 FK 30) \

@@ -15,13 +15,22 @@ start_wine() {
     export WINEPREFIX=$scratch/wine
     cleanup_hooks+=(stop_wine)
     if [[ $wine_mode == desktop ]]; then
-        wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${HX_SCREEN:-1024x768}" /f >/dev/null 2>&1
+        registry_add 'HKCU\Software\Wine\Explorer' Desktop /d Default
+        registry_add 'HKCU\Software\Wine\Explorer\Desktops' Default /d "${HX_SCREEN:-1024x768}"
     fi
 }
 
 stop_wine() {
     wineserver -k 2>/dev/null || true
+}
+
+# Adds value $2 of key $1 to the registry (the rest as reg's own options);
+# a refusal fails the test with what reg said.
+registry_add() {
+    local key=$1 name=$2
+    shift 2
+    wine reg add "$key" /v "$name" "$@" /f >"$scratch/reg.log" 2>&1 \
+        || fail "the registry did not take $key\\$name (status $?)"
 }
 
 main_title="HX Qelvaris v1.25"
@@ -115,7 +124,7 @@ set_browser() {
 printf '%s\n' "\$1" >>"$1"
 STUB
     chmod +x "$scratch/bin/record-address"
-    wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$scratch/bin/record-address" /f >/dev/null 2>&1
+    registry_add 'HKCU\Software\Wine\WineBrowser' Browsers /d "$scratch/bin/record-address"
 }
 
 settings_key='HKCU\Software\VB and VBA Program Settings\HXFreeQelvaris\Settings'
