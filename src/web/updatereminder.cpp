@@ -43,11 +43,12 @@ QDate reminderDateFrom(const QString &text)
 
 ReminderStep reminderStep(const QString &stored, const QDate &today)
 {
-    if (stored.isEmpty())
-        return ReminderStep::StoreToday;
+    // A text that no longer reads as a date (the user changed the date
+    // format, or the store was damaged) counts as none: kept, it would
+    // silence the reminder for good.
     const QDate date = reminderDateFrom(stored);
     if (!date.isValid())
-        return ReminderStep::Nothing;
+        return ReminderStep::StoreToday;
     const qint64 days = today.daysTo(date);
     return days >= -reminderInterval && days <= reminderInterval ? ReminderStep::Nothing : ReminderStep::Ask;
 }

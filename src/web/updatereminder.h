@@ -2,8 +2,8 @@
 
 // The update reminder: at start-up, when the day stored under "Duration" lies
 // more than 14 days from today, ask whether to open the download page, and
-// store today. The first run only stores today; a stored text that cannot be
-// read as a date keeps the reminder silent.
+// store today. The first run only stores today, and so does a start that
+// finds a stored text it cannot read as a date.
 
 #include <QDate>
 #include <QString>

@@ -67,7 +67,11 @@ void tst_UpdateReminder::reminder_data()
     QTest::newRow("15 days ahead (clock set back), No") << 15 << QString() << no << true << today << false;
     QTest::newRow("far past, Yes") << -4000 << QString() << yes << true << today << true;
     QTest::newRow("two-digit year from an older run") << 0 << "12/12/26" << yes << true << today << true;
-    QTest::newRow("unreadable text stays silent") << 0 << "not a date" << yes << false << "not a date" << false;
+    QTest::newRow("unreadable text is replaced by today") << 0 << "not a date" << yes << false << today << false;
+    // Stored under another regional format: 25 December in en_US's, read in
+    // en_GB's, has no 25th month; de_DE's has dots.
+    QTest::newRow("other format, no such month") << 0 << "25/12/2026" << yes << false << today << false;
+    QTest::newRow("other format, other separators") << 0 << "25.12.2026" << yes << false << today << false;
 }
 
 void tst_UpdateReminder::reminder()
