@@ -41,19 +41,23 @@ void NameEdit::keyPressEvent(QKeyEvent *event)
 
 void NameEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    // Text composed with a dead key or a compose sequence, or committed by an
-    // input method, is typed too: each character passes the same filter.
+    // Text composed with a dead key or a compose sequence, committed by an
+    // input method, or put in by an assistive tool (which comes this way
+    // too) is typed as well: each character passes the same filter.
     QString accepted;
-    int refused = 0;
+    bool refused = false;
     for (const char32_t code : event->commitString().toUcs4()) {
         if (const std::optional<char32_t> character = filterNameKey(code))
             accepted.append(QChar(*character));
         else
-            ++refused;
+            refused = true;
     }
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
-    for (int i = 0; i < refused; ++i)
-        Platform::showMessage({onlyLettersMessage});
+    // One message for the whole text, not one per character. Shown once the
+    // edit is done: a screen reader waits for its edit to return, and would
+    // wait as long as the message box is open.
+    if (refused)
+        QMetaObject::invokeMethod(this, [] { Platform::showMessage({onlyLettersMessage}); }, Qt::QueuedConnection);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The name box: typed characters, from key presses and input methods alike,
-// pass through filterNameKey, so only letters (in upper case), blanks,
-// backspace and Enter reach the text.
+// The name box: typed characters, from key presses, input methods and
+// assistive tools alike, pass through filterNameKey, so only letters (in
+// upper case), blanks, backspace and Enter reach the text.
 
 #include <QLineEdit>
 

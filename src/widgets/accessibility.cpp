@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 
 namespace {
@@ -151,21 +153,41 @@ public:
         return {};
     }
 
+    // An assistive tool edits as a user types: its text goes in as an input
+    // method's would, so the box's own rules apply (the name box's filter,
+    // a maximum length, read-only). Offsets outside the text are refused.
     void deleteText(int startOffset, int endOffset) override
     {
-        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
+        if (!editable(startOffset, endOffset))
+            return;
+        edit()->setSelection(startOffset, endOffset - startOffset);
+        edit()->del();
     }
-    void insertText(int offset, const QString &text) override
-    {
-        edit()->setText(edit()->text().insert(offset, text));
-    }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
-        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+        if (text.isEmpty()) {
+            deleteText(startOffset, endOffset);
+            return;
+        }
+        if (!editable(startOffset, endOffset))
+            return;
+        if (endOffset > startOffset)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+        else
+            edit()->setCursorPosition(startOffset);
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QCoreApplication::sendEvent(edit(), &typed);
     }
 
 private:
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+    bool editable(int startOffset, int endOffset) const
+    {
+        return !edit()->isReadOnly() && 0 <= startOffset && startOffset <= endOffset
+            && endOffset <= characterCount();
+    }
 };
 
 QAccessibleInterface *programAccessible(const QString &className, QObject *object)

@@ -309,11 +309,15 @@ void tst_frmMain::nameBoxKeyFilter()
     };
     commit(QStringLiteral("é"));
     QCOMPARE(name->text(), QStringLiteral("ANN"));
-    QCOMPARE(seams->messageTexts(), QStringList {QStringLiteral("Please Enter only Letters")});
+    QTRY_COMPARE(seams->messageTexts(), QStringList {QStringLiteral("Please Enter only Letters")});
+    // A dictated phrase is one edit: one message, however many characters
+    // it refuses.
     seams->clear();
     commit(QStringLiteral("aé1 b"));
     QCOMPARE(name->text(), QStringLiteral("ANNA B"));
-    QCOMPARE(seams->messages.size(), 2);
+    QTRY_COMPARE(seams->messages.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(seams->messages.size(), 1);
 }
 
 void tst_frmMain::enterAndEscPressExit_data()

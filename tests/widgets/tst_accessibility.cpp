@@ -50,11 +50,14 @@ struct SaidFocus {
     int child;
 };
 QList<SaidFocus> saidFocus;
+QStringList saidInserted; // texts a screen reader is told went in
 
 void recordFocus(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus)
         saidFocus.append({event->object(), event->child()});
+    if (event->type() == QAccessible::TextInserted)
+        saidInserted.append(static_cast<QAccessibleTextInsertEvent *>(event)->textInserted());
 }
 
 const SaidFocus *lastSaidFocus()
@@ -113,6 +116,8 @@ private slots:
     void textBoxesAreOneRun_data();
     void textBoxesAreOneRun();
     void textInterfaceDeletesAndSelectsWhatIsAsked();
+    void textInterfaceEditsObeyTheNameRules_data();
+    void textInterfaceEditsObeyTheNameRules();
     void resultIsTheResultWindowsDescription();
     void exitWindowAndForumBoxSayWhatTheyAre();
     void menuBarKeepsTheKeysAndSaysItsEntries();
@@ -332,6 +337,67 @@ void tst_Accessibility::textInterfaceDeletesAndSelectsWhatIsAsked()
 
     editable->deleteText(1, 2);
     QCOMPARE(name->text(), QStringLiteral("ANA"));
+}
+
+// What an assistive tool (a dictation tool, a screen reader) writes into the
+// name box obeys the rules of typing: letters in capitals, blanks kept,
+// anything else refused with one message per edit; offsets outside the text
+// change nothing. A screen reader is then told the box's real text.
+void tst_Accessibility::textInterfaceEditsObeyTheNameRules_data()
+{
+    QTest::addColumn<QString>("edit"); // insert, replace or delete
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("told"); // the text a screen reader hears went in
+    QTest::addColumn<int>("refusals");
+
+    // The box holds "ANNA" at the start of each row.
+    QTest::newRow("insert dictated words") << "insert" << 4 << 4 << " lee 3" << "ANNA LEE " << " LEE " << 1;
+    QTest::newRow("insert at the start") << "insert" << 0 << 0 << "jo " << "JO ANNA" << "JO " << 0;
+    QTest::newRow("insert signs only") << "insert" << 2 << 2 << "1-2" << "ANNA" << "" << 1;
+    QTest::newRow("insert past the end") << "insert" << 6 << 6 << "b" << "ANNA" << "" << 0;
+    QTest::newRow("insert before the start") << "insert" << -1 << -1 << "b" << "ANNA" << "" << 0;
+    QTest::newRow("replace") << "replace" << 1 << 3 << "li" << "ALIA" << "LI" << 0;
+    QTest::newRow("replace with signs") << "replace" << 0 << 4 << "eve!" << "EVE" << "EVE" << 1;
+    QTest::newRow("replace past the end") << "replace" << 2 << 9 << "x" << "ANNA" << "" << 0;
+    QTest::newRow("replace backwards") << "replace" << 3 << 1 << "x" << "ANNA" << "" << 0;
+    QTest::newRow("replace with nothing") << "replace" << 0 << 2 << "" << "NA" << "" << 0;
+    QTest::newRow("delete past the end") << "delete" << 2 << 7 << "" << "ANNA" << "" << 0;
+}
+
+void tst_Accessibility::textInterfaceEditsObeyTheNameRules()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(QString, told);
+    QFETCH(int, refusals);
+
+    frmMain *main = form<frmMain>();
+    QVERIFY(activeShown(main));
+    auto *name = main->findChild<QLineEdit *>(QStringLiteral("txtName"));
+    QTest::keyClicks(name, QStringLiteral("anna"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(name);
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    QVERIFY(editable);
+
+    saidInserted.clear();
+    if (edit == QLatin1String("insert"))
+        editable->insertText(start, text);
+    else if (edit == QLatin1String("replace"))
+        editable->replaceText(start, end, text);
+    else
+        editable->deleteText(start, end);
+    QCOMPARE(name->text(), expected);
+    QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), expected);
+    QCOMPARE(saidInserted.join(QString()), told);
+    QTRY_COMPARE(seams->messages.size(), refusals);
+    QTest::qWait(50); // one message, not one now and more later
+    QCOMPARE(seams->messageTexts(), QStringList(refusals, QStringLiteral("Please Enter only Letters")));
 }
 
 // The window is announced by its name, its caption, and then its
