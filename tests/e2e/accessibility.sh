@@ -58,6 +58,17 @@ expect "main window" \
     "$forum"
 one_offer "main window"
 
+# A dictation tool's words written into the name box over AT-SPI obey the
+# name rules: letters in capitals, the digit refused with one message.
+edited=$(/usr/bin/python3 "$(dirname "$0")/atspi_edit.py" HXFreeQelvaris Name insert 0 "anna 3" 2>>"$scratch/atspi.log") \
+    || fail "the name box could not be edited over AT-SPI"
+[[ $edited == "ANNA " ]] || fail "an assistive tool's \"anna 3\" left \"$edited\" in the name box"
+refusal=$(wait_window "HX Qelvaris")
+[[ -n $refusal ]] || fail "no refusal for the digit an assistive tool wrote"
+press_in "$refusal" Return
+sleep 1 # time for a second message, were one shown
+[[ -z $(visible_windows "^HX Qelvaris\$") ]] || fail "more than one refusal for one edit"
+
 activate "$main"
 xdotool type --delay 20 anna
 xdotool key alt+q
