@@ -26,7 +26,8 @@ bool startUp(SingleInstance &instance)
     // included.
     QApplication::setWindowIcon(programIcon());
     if (!instance.tryAcquire()) {
-        Platform::showMessage({QStringLiteral("Application is already running")});
+        //: message box text: the program was started a second time while it runs
+        Platform::showMessage({QCoreApplication::translate("startUp", "Application is already running")});
         EndProgram();
         return false;
     }

@@ -18,7 +18,8 @@ struct BirthDataRefusal {
 std::optional<BirthDataRefusal> birthDataRefusal(const QString &name, int monthPosition,
                                                  int dayPosition, const QString &yearText);
 
-inline const QString onlyLettersMessage = QStringLiteral("Please Enter only Letters");
+// The refusal of a key the name box does not take, in the user's language.
+QString onlyLettersMessage();
 
 // The character that goes into the name box for a typed character code, or
 // nothing when it is refused: letters (upper-cased), blank, backspace and

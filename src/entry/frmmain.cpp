@@ -17,6 +17,7 @@
 #include "widgets/look.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -92,21 +93,28 @@ frmMain::frmMain(QWidget *parent)
     createPromotionLabels(client);
 
     QLabel *intro = addLabel(client, "Label3",
-                             QStringLiteral("HX Qelvaris describes your characteristics based on the placement of "
-                                            "Uranus in your birth chart. Uranus is a modern planet which is "
-                                            "considered to be the planet of revolution or rebellion. This sign "
-                                            "describes the unconventional and radical side of your personality "
-                                            "based on the placement of the planet in different signs."),
+                             //: introduction at the top, centred, 8 pt bold wrapped in 457 x 65 px (about
+                             //: 5 lines); "HX Qelvaris" is the program's name, keep it
+                             tr("HX Qelvaris describes your characteristics based on the placement of "
+                                "Uranus in your birth chart. Uranus is a modern planet which is "
+                                "considered to be the planet of revolution or rebellion. This sign "
+                                "describes the unconventional and radical side of your personality "
+                                "based on the placement of the planet in different signs."),
                              Look::Bold);
     intro->setWordWrap(true);
     intro->setAlignment(Qt::AlignCenter);
 
     createEntryPanel(client);
 
-    cmdNext = new QPushButton(QStringLiteral("Find My &Qelvaris"), client);
+    //: the big find button, 401 x 41 px, one line of 9 pt bold, and the same entry of the File
+    //: menu; "Qelvaris" is the program's name, keep it
+    //~ keys frmMain frmMain-file
+    cmdNext = new QPushButton(tr("Find My &Qelvaris"), client);
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     Look::styleButton(cmdNext, 9);
-    cmdExit = new QPushButton(QStringLiteral("&Exit"), client);
+    //: button, 68 x 31 px, one line of 8 pt bold
+    //~ keys frmMain
+    cmdExit = new QPushButton(tr("&Exit"), client);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     Look::styleButton(cmdExit, 8.25);
 
@@ -130,11 +138,16 @@ frmMain::frmMain(QWidget *parent)
 void frmMain::createEntryPanel(QWidget *client)
 {
     QWidget *panel = addArea(client, "Picture1");
-    QLabel *nameLabel = addLabel(panel, "Label1", QStringLiteral("Name"), Look::Bold | Look::Underline);
-    addLabel(panel, "Label2", QStringLiteral("Date Of Birth"), Look::Bold | Look::Underline);
-    QLabel *dayLabel = addLabel(panel, "Label5", QStringLiteral("Date"), Look::Underline);
-    QLabel *monthLabel = addLabel(panel, "Label7", QStringLiteral("Month"), Look::Underline);
-    QLabel *yearLabel = addLabel(panel, "Label6", QStringLiteral("Year"), Look::Underline);
+    //: heading left of the name box, 37 x 13 px, one line of 8 pt bold
+    QLabel *nameLabel = addLabel(panel, "Label1", tr("Name"), Look::Bold | Look::Underline);
+    //: heading left of the three date lists, 83 x 13 px, one line of 8 pt bold
+    addLabel(panel, "Label2", tr("Date Of Birth"), Look::Bold | Look::Underline);
+    //: heading above the day list (day of the month), 27 x 13 px, one line of 8 pt
+    QLabel *dayLabel = addLabel(panel, "Label5", tr("Date"), Look::Underline);
+    //: heading above the month list, 40 x 13 px, one line of 8 pt
+    QLabel *monthLabel = addLabel(panel, "Label7", tr("Month"), Look::Underline);
+    //: heading above the year list, 26 x 13 px, one line of 8 pt
+    QLabel *yearLabel = addLabel(panel, "Label6", tr("Year"), Look::Underline);
 
     txtName = new NameEdit(panel);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -145,16 +158,15 @@ void frmMain::createEntryPanel(QWidget *client)
     QStringList days;
     for (int day = 1; day <= 31; ++day)
         days.append(QString::number(day));
-    QStringList months;
-    for (const char *month : monthNames)
-        months.append(QLatin1String(month));
     QStringList years;
     for (int year = firstCoveredYear; year <= lastCoveredYear; ++year)
         years.append(QString::number(year));
     cboDate = addList(panel, "cboDate");
     cboDate->addItems(days);
     cboMonth = addList(panel, "cboMonth");
-    cboMonth->addItems(months);
+    // Shown translated; the English name goes with it for the sign decision.
+    for (const char *month : monthNames)
+        cboMonth->addItem(QCoreApplication::translate("Months", month), QLatin1String(month));
     cboYear = addList(panel, "cboYear");
     cboYear->addItems(years);
     for (QComboBox *list : {cboDate, cboMonth, cboYear}) {
@@ -171,13 +183,19 @@ void frmMain::createEntryPanel(QWidget *client)
 
 void frmMain::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    //: menu bar entry
+    //~ keys frmMain
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(QStringLiteral("Find My &Qelvaris"), this, &frmMain::cmdNext_Click)
+    file->addAction(tr("Find My &Qelvaris"), this, &frmMain::cmdNext_Click)
         ->setObjectName(QStringLiteral("mnuFindMyRebellionSign"));
-    file->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuExit_Click)
+    //: File menu entry
+    //~ keys frmMain-file
+    file->addAction(tr("E&xit"), this, &frmMain::mnuExit_Click)
         ->setObjectName(QStringLiteral("mnuExit"));
-    addOutreachMenus(this, {QStringLiteral("Check for Software &Update"), "mnuHelp1", "mnuHelp2"});
+    //: Help menu entry; the result window's has its access key elsewhere
+    //~ keys frmMain-help
+    addOutreachMenus(this, {tr("Check for Software &Update"), "mnuHelp1", "mnuHelp2"});
 }
 
 bool frmMain::ValidateBirthData()
@@ -196,7 +214,8 @@ void frmMain::cmdNext_Click()
 {
     if (!ValidateBirthData())
         return;
-    modPlanetSign::FindRebellionSign(cboYear->currentText(), cboMonth->currentText(), cboDate->currentText());
+    modPlanetSign::FindRebellionSign(cboYear->currentText(), cboMonth->currentData().toString(),
+                                     cboDate->currentText());
     const QString &sign = modPlanetSign::RebellionSign;
 
     frmDisplay *display = form<frmDisplay>();

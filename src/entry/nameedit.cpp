@@ -28,7 +28,7 @@ void NameEdit::keyPressEvent(QKeyEvent *event)
     const std::optional<char32_t> accepted = filterNameKey(*code);
     if (!accepted) {
         event->accept();
-        Platform::showMessage({onlyLettersMessage});
+        Platform::showMessage({onlyLettersMessage()});
         return;
     }
     if (*accepted >= 'A' && *accepted <= 'Z') {
@@ -59,5 +59,5 @@ void NameEdit::inputMethodEvent(QInputMethodEvent *event)
     // edit is done: a screen reader waits for its edit to return, and would
     // wait as long as the message box is open.
     if (refused)
-        QMetaObject::invokeMethod(this, [] { Platform::showMessage({onlyLettersMessage}); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [] { Platform::showMessage({onlyLettersMessage()}); }, Qt::QueuedConnection);
 }

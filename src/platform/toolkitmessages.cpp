@@ -1,5 +1,6 @@
 #include "toolkitmessages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstring>
@@ -43,7 +44,9 @@ std::optional<std::string> ToolkitMessageFilter::take(QtMsgType type, const char
     if (endsProgram(type, text)) {
         QString cause = platformWarning.isEmpty() ? firstLine(text) : platformWarning;
         if (cause.isEmpty())
-            cause = QStringLiteral("the toolkit stopped");
+            //: after "HXFreeQelvaris: " on the error output (and in a box on Windows) when the program
+            //: cannot go on and the toolkit gave no reason
+            cause = QCoreApplication::translate("ToolkitMessageFilter", "the toolkit stopped");
         return program + ": " + cause.toStdString() + '\n';
     }
     if ((type == QtWarningMsg || type == QtCriticalMsg) && category && std::strncmp(category, "qt.qpa.", 7) == 0)

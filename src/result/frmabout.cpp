@@ -52,18 +52,23 @@ frmAbout::frmAbout(QWidget *parent)
 
     Look::addLabel(this, "Label2", Look::windowCaption, Look::verdana(9.75, Look::Bold), Look::darkGreen);
     Look::addLabel(this, "Label1",
-                     QStringLiteral("HX Qelvaris describes the placement of Uranus in your birth chart. This new "
-                                    "planet is also known as the Revolutionary Planet. This sign shows the rebel "
-                                    "side of your personality. Copyright Halvexa, all rights reserved."),
-                     Look::verdana(8.25), Look::darkPurple)
+                   //: about box text, 8 pt wrapped in 399 x 57 px (about 4 lines); "HX Qelvaris" is the
+                   //: program's name and Halvexa the maker's, keep both
+                   tr("HX Qelvaris describes the placement of Uranus in your birth chart. This new "
+                      "planet is also known as the Revolutionary Planet. This sign shows the rebel "
+                      "side of your personality. Copyright Halvexa, all rights reserved."),
+                   Look::verdana(8.25), Look::darkPurple)
         ->setWordWrap(true);
-    LinkLabel *homePage = addLink(this, "lblHomePage", QStringLiteral("Click here to visit ") + forumHostName());
+    //: link, %1 the forum's host name (www.halvexa.example); 310 x 13 px, one line of 8 pt
+    LinkLabel *homePage = addLink(this, "lblHomePage", tr("Click here to visit %1").arg(forumHostName()));
     Look::addLabel(this, "Label6",
-                     QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                                    "online. Get this software fully branded for your website."),
-                     Look::verdana(8.25, Look::Bold), Look::purple)
+                   //: offer, 8 pt bold wrapped in 385 x 45 px (3 lines)
+                   tr("Home Business Opportunity. Start your own Internet business and make money "
+                      "online. Get this software fully branded for your website."),
+                   Look::verdana(8.25, Look::Bold), Look::purple)
         ->setWordWrap(true);
-    LinkLabel *details = addLink(this, "Label5", QStringLiteral("Click here for more details"));
+    //: link under the offer, 174 x 13 px, one line of 8 pt, right-aligned
+    LinkLabel *details = addLink(this, "Label5", tr("Click here for more details"));
     details->setAlignment(Qt::AlignRight);
 
     auto *line = new QFrame(this);
@@ -72,7 +77,9 @@ frmAbout::frmAbout(QWidget *parent)
     line->setFrameShadow(QFrame::Plain);
     Look::setTextColour(line, Look::black);
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    //: button, 84 x 23 px, one line of 8 pt bold
+    //~ keys frmAbout
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     Look::styleButton(ok, 8.25);
     ok->setDefault(true);

@@ -10,6 +10,7 @@
 #include "widgets/linklabel.h"
 #include "widgets/look.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,7 +46,9 @@ constexpr int clientHeight = 5535 + extraHeight;
 
 QString placedInHeading()
 {
-    return QStringLiteral("Uranus in Your Chart is Placed in");
+    //: second heading, the sign follows on the line below; 360 x 14 px, one line of 9 pt bold,
+    //: centred
+    return QCoreApplication::translate("frmDisplay", "Uranus in Your Chart is Placed in");
 }
 
 } // namespace
@@ -69,7 +72,8 @@ frmDisplay::frmDisplay(QWidget *parent)
     Look::setTextColour(frame, Look::purple);
 
     const QFont heading = Look::verdana(9, Look::Bold);
-    Look::addLabel(client, "Label15", QStringLiteral("Uranus is known as the Rebellion Planet"), heading, Look::purple)
+    //: first heading, 360 x 14 px, one line of 9 pt bold, centred
+    Look::addLabel(client, "Label15", tr("Uranus is known as the Rebellion Planet"), heading, Look::purple)
         ->setAlignment(Qt::AlignCenter);
     Look::addLabel(client, "Label14", placedInHeading(), heading, Look::purple)
         ->setAlignment(Qt::AlignCenter);
@@ -79,10 +83,15 @@ frmDisplay::frmDisplay(QWidget *parent)
     lblSignDesc->setWordWrap(true);
     lblSignDesc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    cmdBack = new QPushButton(QStringLiteral("&Back"), client);
+    //: button back to the main window, 385 x 31 px, one line of 8 pt bold, and the same entry
+    //: of the File menu
+    //~ keys frmDisplay frmDisplay-file
+    cmdBack = new QPushButton(tr("&Back"), client);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     Look::styleButton(cmdBack, 8.25);
-    cmdExit = new QPushButton(QStringLiteral("&Exit"), client);
+    //: button, 81 x 31 px, one line of 8 pt bold
+    //~ keys frmDisplay
+    cmdExit = new QPushButton(tr("&Exit"), client);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     Look::styleButton(cmdExit, 8.25);
 
@@ -100,19 +109,25 @@ frmDisplay::frmDisplay(QWidget *parent)
 
 void frmDisplay::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    //: menu bar entry
+    //~ keys frmDisplay
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(QStringLiteral("&Back"), this, &frmDisplay::cmdBack_Click)
+    file->addAction(tr("&Back"), this, &frmDisplay::cmdBack_Click)
         ->setObjectName(QStringLiteral("mnuFileBack"));
-    file->addAction(QStringLiteral("E&xit"), this, &frmDisplay::mnuExit_Click)
+    //: File menu entry
+    //~ keys frmDisplay-file
+    file->addAction(tr("E&xit"), this, &frmDisplay::mnuExit_Click)
         ->setObjectName(QStringLiteral("mnuExit"));
-    addOutreachMenus(this, {QStringLiteral("&Check for Software Update"), "mnuFileSep1", "mnuFileSep2"});
+    //: Help menu entry; the main window's has its access key elsewhere
+    //~ keys frmDisplay-help
+    addOutreachMenus(this, {tr("&Check for Software Update"), "mnuFileSep1", "mnuFileSep2"});
 }
 
 void frmDisplay::setRebellionSign(const QString &sign)
 {
     // The sign line keeps its left edge and takes the width of its text.
-    lblRebellionSign->setText(sign);
+    lblRebellionSign->setText(QCoreApplication::translate("Signs", sign.toUtf8().constData()));
     lblRebellionSign->resize(lblRebellionSign->sizeHint().width(), lblRebellionSign->height());
     describeResult();
 }
@@ -127,8 +142,9 @@ void frmDisplay::describeResult()
 {
     // A screen reader announces a window by its title and description as it
     // comes up, while the focus stays on Exit: the result is what it says.
-    setAccessibleDescription(placedInHeading() + QLatin1Char(' ') + lblRebellionSign->text() + QStringLiteral(". ")
-                             + lblSignDesc->text());
+    //: what a screen reader says of the result window: %1 the second heading, %2 the sign, %3
+    //: its description
+    setAccessibleDescription(tr("%1 %2. %3").arg(placedInHeading(), lblRebellionSign->text(), lblSignDesc->text()));
 }
 
 QString frmDisplay::rebellionSign() const

@@ -2,9 +2,33 @@
 
 namespace {
 
+// The result window shows their translations (context "Signs"); the program
+// compares these.
 constexpr std::array<const char *, signCount> signNames {
-    "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces",
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Aries"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Taurus"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Gemini"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Cancer"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Leo"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Virgo"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Libra"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Scorpio"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Sagittarius"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Capricorn"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Aquarius"),
+    //: name of a zodiac sign, shown alone as the result: one line, up to 280 px wide
+    QT_TRANSLATE_NOOP("Signs", "Pisces"),
 };
 
 constexpr bool notAfter(const Ingress &row, int year, int month, int day)

@@ -4,6 +4,8 @@
 // 2017, its retrograde returns included. The sign of a date is that of the
 // latest row on or before it; the whole years follow from the rows.
 
+#include <QtGlobal>
+
 #include <array>
 
 enum class Sign {
@@ -14,9 +16,33 @@ enum class Sign {
 inline constexpr int signCount = 12;
 
 // The month list's entries, in calendar order; the only month texts there are.
+// The list shows their translations (context "Months") and keeps these as
+// the values the sign decision reads.
 inline constexpr std::array<const char *, 12> monthNames {
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December",
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "January"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "February"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "March"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "April"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "May"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "June"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "July"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "August"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "September"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "October"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "November"),
+    //: entry of the month list, 100 px wide, one line; the full name of the month
+    QT_TRANSLATE_NOOP("Months", "December"),
 };
 inline constexpr int firstCoveredYear = 1900;
 inline constexpr int lastCoveredYear = 2017;

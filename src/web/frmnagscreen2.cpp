@@ -11,6 +11,7 @@
 #include "widgets/programicon.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,15 +50,21 @@ constexpr int goToHomeTop = 4250;
 
 QString otherProgramsText()
 {
-    return QStringLiteral("If you have enjoyed this software you will surely be interested in our other Orvane "
-                          "Softwares. From a single software, we have now grown to become the world\u2019s largest "
-                          "resource of orvane softwares. Be it astrology, psychic, tarot, numerology or occult, we "
-                          "have programs in all fields thus giving our users a wide choice depending on their "
-                          "interests.")
+    // The two paragraphs are kept apart by a run of blanks, as the text has always been.
+    //: first paragraph of the other-programs panel (9 pt wrapped in 233 x 257 px together with the
+    //: second one, about 19 lines in all); "Orvane Softwares" is the suite's name
+    return QCoreApplication::translate("frmNagScreen2",
+                                       "If you have enjoyed this software you will surely be interested in our "
+                                       "other Orvane Softwares. From a single software, we have now grown to "
+                                       "become the world\u2019s largest resource of orvane softwares. Be it "
+                                       "astrology, psychic, tarot, numerology or occult, we have programs in all "
+                                       "fields thus giving our users a wide choice depending on their interests.")
         + QString(61, QLatin1Char(' '))
-        + QStringLiteral("All the programs in the Orvane Softwares suite are simple and easy to use. They are not "
-                         "only fun to use but also very informative. Try them out today and share your experience "
-                         "with your friends and family. ");
+        //: second paragraph of the other-programs panel, after the first; keep the blank at its end
+        + QCoreApplication::translate("frmNagScreen2",
+                                      "All the programs in the Orvane Softwares suite are simple and easy to use. "
+                                      "They are not only fun to use but also very informative. Try them out today "
+                                      "and share your experience with your friends and family. ");
 }
 
 QGroupBox *navyFrame(QWidget *parent, const char *name, const QString &caption)
@@ -90,23 +97,35 @@ QString appealText(int number, const QString &domain)
 {
     switch (number) {
     case 0:
-        return QStringLiteral("Orvane Softwares, such as this can be created and maintained only with your support. "
-                              "The best way to support Halvexa is to visit %1 regularly and take part in the "
-                              "discussions and other activities on the board.")
+        //: appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum's domain
+        //: (halvexa.example), Halvexa the maker's name
+        return QCoreApplication::translate("frmNagScreen2",
+                                           "Orvane Softwares, such as this can be created and maintained only with "
+                                           "your support. The best way to support Halvexa is to visit %1 regularly "
+                                           "and take part in the discussions and other activities on the board.")
             .arg(domain);
     case 1:
-        return QStringLiteral("Visit %1 regularly. Support %1 by taking part in the discussions and other "
-                              "activities. These softwares cannot be supported and maintained, without you "
-                              "regularly visiting %1")
+        //: appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum's domain
+        //: (halvexa.example), three times
+        return QCoreApplication::translate("frmNagScreen2",
+                                           "Visit %1 regularly. Support %1 by taking part in the discussions and "
+                                           "other activities. These softwares cannot be supported and maintained, "
+                                           "without you regularly visiting %1")
             .arg(domain);
     case 2:
-        return QStringLiteral("%1 is a FREE online discussion forum for all things orvane. To help %1 develop and "
-                              "maintain this software visit Halvexa regularly.")
+        //: appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum's domain
+        //: (halvexa.example), Halvexa the maker's name
+        return QCoreApplication::translate("frmNagScreen2",
+                                           "%1 is a FREE online discussion forum for all things orvane. To help %1 "
+                                           "develop and maintain this software visit Halvexa regularly.")
             .arg(domain);
     default:
-        return QStringLiteral("%1 needs your help. All you need to do is visit %1 regularly and take part in the "
-                              "various discussions and activites to help us maintain and develop more Orvane "
-                              "Softwares.")
+        //: appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum's domain
+        //: (halvexa.example); the English "activites" is a slip: translate it correctly
+        return QCoreApplication::translate("frmNagScreen2",
+                                           "%1 needs your help. All you need to do is visit %1 regularly and take "
+                                           "part in the various discussions and activites to help us maintain and "
+                                           "develop more Orvane Softwares.")
             .arg(domain);
     }
 }
@@ -149,30 +168,38 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     // is, as the result is the result window's.
     setAccessibleDescription(Label2->text());
 
-    Check1 = new QCheckBox(QStringLiteral("Click Here To Visit ") + forumHostName() + QStringLiteral(" Now"), this);
+    //: link drawn as a check box, one line of 14 pt in 479 x 37 px with the box; %1 the forum's
+    //: host name (www.halvexa.example)
+    Check1 = new QCheckBox(tr("Click Here To Visit %1 Now").arg(forumHostName()), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setFont(Look::verdana(14.25));
     Check1->setCursor(Qt::PointingHandCursor);
     Check1->installEventFilter(this);
     // A check box by its look, a link by what it does.
+    //: what a screen reader says of the check box above; not shown
     Check1->setAccessibleDescription(
-        QStringLiteral("A link: opens the forum's home page in your web browser. The box does not stay checked."));
+        tr("A link: opens the forum's home page in your web browser. The box does not stay checked."));
     Look::setTextColour(Check1, Look::checkBlue);
 
-    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    //: button that ends the program, 83 x 25 px, one line of 8 pt bold
+    //~ keys frmNagScreen2
+    cmdClose = new QPushButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(true);
     Look::styleButton(cmdClose, 8.25);
 
     createReferralForm();
 
-    QGroupBox *programs = navyFrame(this, "Frame6", QStringLiteral("Download Orvane Softwares"));
+    //: caption of the other-programs panel, one line of 10 pt bold in 249 px
+    QGroupBox *programs = navyFrame(this, "Frame6", tr("Download Orvane Softwares"));
     auto *programsText = new QLabel(otherProgramsText(), programs);
     programsText->setObjectName(QStringLiteral("Label3"));
     programsText->setWordWrap(true);
     programsText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     programsText->setFont(Look::verdana(9));
-    auto *goToHome = new LinkLabel(QStringLiteral("Click Here To Visit Orvane Softwares"), programs);
+    //: link at the foot of the other-programs panel, one line of 9 pt bold in 244 px (the font
+    //: shrinks down to 6 pt to fit)
+    auto *goToHome = new LinkLabel(tr("Click Here To Visit Orvane Softwares"), programs);
     goToHome->setObjectName(QStringLiteral("lblGoToHome"));
     goToHome->setFont(Look::verdana(9, Look::Bold | Look::Underline));
     Look::setTextColour(goToHome, Look::yellow);
@@ -196,20 +223,25 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
 
 void frmNagScreen2::createReferralForm()
 {
-    QGroupBox *frame = navyFrame(this, "Frame2", QStringLiteral("Refer A Friend"));
-    auto *name = addField<QLineEdit>(frame, "txtName", QStringLiteral("Your Name"), QStringLiteral("Your Name"));
-    auto *email = addField<EmailEdit>(frame, "txtEmail", QStringLiteral("Your Email Address"),
-                                      QStringLiteral("Your Email Address"));
-    auto *friendName = addField<QLineEdit>(frame, "txtFriendName", QStringLiteral("Friend's Name"),
-                                           QStringLiteral("Friend's Name"));
-    auto *friendEmail = addField<EmailEdit>(frame, "txtFriendEmail", QStringLiteral("Friend's Email Address"),
-                                            QStringLiteral("Friend's Email Address"));
-    auto *message = addField<QPlainTextEdit>(frame, "txtMessage", QStringLiteral("Your Message"),
-                                             QStringLiteral("Your Message\r\n"));
+    //: caption of the refer-a-friend panel, one line of 10 pt bold in 471 px
+    QGroupBox *frame = navyFrame(this, "Frame2", tr("Refer A Friend"));
+    using namespace modTellAFriend;
+    const QString nameText = shownPlaceholder(Placeholder::name);
+    const QString emailText = shownPlaceholder(Placeholder::email);
+    const QString friendNameText = shownPlaceholder(Placeholder::friendName);
+    const QString friendEmailText = shownPlaceholder(Placeholder::friendEmail);
+    const QString messageText = shownPlaceholder(Placeholder::message);
+    auto *name = addField<QLineEdit>(frame, "txtName", nameText, nameText);
+    auto *email = addField<EmailEdit>(frame, "txtEmail", emailText, emailText);
+    auto *friendName = addField<QLineEdit>(frame, "txtFriendName", friendNameText, friendNameText);
+    auto *friendEmail = addField<EmailEdit>(frame, "txtFriendEmail", friendEmailText, friendEmailText);
+    auto *message = addField<QPlainTextEdit>(frame, "txtMessage", messageText, messageText + QStringLiteral("\r\n"));
     message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     message->setTabChangesFocus(true);
 
-    auto *submit = new QPushButton(QStringLiteral("Refer A Friend &Now"), frame);
+    //: button that sends the form, 225 x 19 px, one line of 8 pt bold
+    //~ keys frmNagScreen2
+    auto *submit = new QPushButton(tr("Refer A Friend &Now"), frame);
     submit->setObjectName(QStringLiteral("cmdSubmit"));
     submit->setAutoDefault(true);
     Look::styleButton(submit, 8.25);

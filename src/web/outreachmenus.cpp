@@ -4,6 +4,7 @@
 #include "result/frmabout.h"
 #include "widgets/menubarkeys.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,20 +31,33 @@ void addOutreachMenus(QMainWindow *window, const OutreachMenuNames &names)
 {
     QMenuBar *bar = window->menuBar();
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    //: menu bar entry of the main and the result window
+    //~ keys frmMain frmDisplay
+    QMenu *help = bar->addMenu(QCoreApplication::translate("OutreachMenus", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addPageAction(help, "mnuOnline", QStringLiteral("&Online Help"), PageKey::help);
-    addPageAction(help, "mnuVisit", QStringLiteral("&Visit Us Online"), PageKey::home);
+    //: Help menu entry: opens the help page in the browser
+    //~ keys frmMain-help frmDisplay-help
+    addPageAction(help, "mnuOnline", QCoreApplication::translate("OutreachMenus", "&Online Help"), PageKey::help);
+    //: Help menu entry: opens the maker's home page in the browser
+    //~ keys frmMain-help frmDisplay-help
+    addPageAction(help, "mnuVisit", QCoreApplication::translate("OutreachMenus", "&Visit Us Online"), PageKey::home);
     addSeparator(help, names.firstSeparator);
     addPageAction(help, "mnuUpdate", names.updateCaption, PageKey::download);
     addSeparator(help, names.secondSeparator);
-    QAction *about = help->addAction(QStringLiteral("&About Software"), window,
+    //: Help menu entry: opens the about box
+    //~ keys frmMain-help frmDisplay-help
+    QAction *about = help->addAction(QCoreApplication::translate("OutreachMenus", "&About Software"), window,
                                      [window] { frmAbout::showModal(window); });
     about->setObjectName(QStringLiteral("mnuAbout"));
 
-    addPageAction(bar, "mnuDonate", QStringLiteral("&Donate"), PageKey::donate);
+    //: menu bar entry that opens the donation page in the browser
+    //~ keys frmMain frmDisplay
+    addPageAction(bar, "mnuDonate", QCoreApplication::translate("OutreachMenus", "&Donate"), PageKey::donate);
     // Shipped switched off: shown, but greyed out.
-    addPageAction(bar, "mnuMakeMoneyOnline", QStringLiteral("Make Money &Online"), PageKey::fullyBranded)
+    //: menu bar entry, always greyed out
+    //~ keys frmMain frmDisplay
+    addPageAction(bar, "mnuMakeMoneyOnline", QCoreApplication::translate("OutreachMenus", "Make Money &Online"),
+                  PageKey::fullyBranded)
         ->setEnabled(false);
     keepKeysInMenuBar(bar);
 }

@@ -7,27 +7,38 @@
 #include "widgets/linklabel.h"
 #include "widgets/look.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 qint16 intCoBrandRandomNumber = 0;
 
 QString forumLineText()
 {
-    return QStringLiteral("The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit ")
-        + forumHostName() + QStringLiteral(" Now");
+    //: link across the top of the main and the result window, 9 pt bold underlined, centred in
+    //: 454 x 29 px (2 lines); %1 the forum's host name (www.halvexa.example)
+    return QCoreApplication::translate("Promotion", "The Most Popular Online Orvane Discussion Board. Best Resource "
+                                                    "For Everything Orvane. Visit %1 Now")
+        .arg(forumHostName());
 }
 
 QString coBrandText()
 {
-    return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
-                          "Put your site's name &&  link here. See \"Help\" for details.Click Here for more info "
-                          "on co-branding.");
+    //: offer at the foot of the main and the result window, 8 pt bold underlined wrapped in
+    //: 383 x 41 px (3 lines); "&&" shows as one "&"; the English spacing slips are the original's,
+    //: write the translation correctly
+    return QCoreApplication::translate("Promotion", "Co-brand this software for your site.  Increase loyalty and "
+                                                    "traffic to your site. Put your site's name &&  link here. See "
+                                                    "\"Help\" for details.Click Here for more info on co-branding.");
 }
 
 QString fullBrandText()
 {
-    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
-                          "Get this software fully branded for your website. Click here for more details.");
+    //: offer at the foot of the main and the result window, 8 pt bold underlined wrapped in
+    //: 383 x 41 px (3 lines)
+    return QCoreApplication::translate("Promotion", "Home Business Opportunity. Start your own Internet business "
+                                                    "and make money online. Get this software fully branded for "
+                                                    "your website. Click here for more details.");
 }
 
 namespace {

@@ -83,7 +83,7 @@ void EmailEdit::keyPressEvent(QKeyEvent *event)
 {
     if (typedCharacter(event) == U' ') {
         event->accept();
-        Platform::showMessage({modTellAFriend::spaceInEmailMessage, QMessageBox::Critical});
+        Platform::showMessage({modTellAFriend::spaceInEmailMessage(), QMessageBox::Critical});
         setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 #include "pages.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace modTellAFriend {
@@ -17,10 +18,10 @@ void refuse(const QString &message)
     Platform::showMessage({message, QMessageBox::Critical});
 }
 
-bool isEmptyOr(const QString &value, const QLatin1String &placeholder)
+bool isEmptyOr(const QString &value, const char *placeholder)
 {
     const QString trimmed = trimSpaces(value);
-    return trimmed.isEmpty() || trimmed == placeholder;
+    return trimmed.isEmpty() || trimmed == QLatin1String(placeholder) || trimmed == shownPlaceholder(placeholder);
 }
 
 QString encoded(const QString &value)
@@ -29,6 +30,17 @@ QString encoded(const QString &value)
 }
 
 } // namespace
+
+QString spaceInEmailMessage()
+{
+    //: message box text: a blank was typed in an e-mail field
+    return QCoreApplication::translate("modTellAFriend", "Email Address Cannot Contain Space");
+}
+
+QString shownPlaceholder(const char *placeholder)
+{
+    return QCoreApplication::translate("modTellAFriend", placeholder);
+}
 
 QString trimSpaces(const QString &text)
 {
@@ -46,23 +58,28 @@ std::optional<QString> emailRefusal(const ReferralValues &values)
     const QString email = trimSpaces(values.email);
     const QString friendEmail = trimSpaces(values.friendEmail);
     if (email == friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        //: message box text: both e-mail fields hold the same text
+        return QCoreApplication::translate("modTellAFriend", "Please Enter Distinct Email Addresses");
     const auto proper = [](const QString &address) {
         return address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
     };
     if (!proper(email) || !proper(friendEmail))
-        return QStringLiteral("Please Enter Proper Email Address");
+        //: message box text: an e-mail field lacks "@" or "."
+        return QCoreApplication::translate("modTellAFriend", "Please Enter Proper Email Address");
     return std::nullopt;
 }
 
 std::optional<QString> sendRefusal(const ReferralValues &values)
 {
-    if (isEmptyOr(values.name, QLatin1String("Your Name")))
-        return QStringLiteral("Please Enter Your Name");
-    if (isEmptyOr(values.message, QLatin1String("Your Message")))
-        return QStringLiteral("Please Enter Your Message");
-    if (isEmptyOr(values.friendName, QLatin1String("Friend's Name")))
-        return QStringLiteral("Please Enter Your Friend's Name");
+    if (isEmptyOr(values.name, Placeholder::name))
+        //: message box text: the form's name field is empty
+        return QCoreApplication::translate("modTellAFriend", "Please Enter Your Name");
+    if (isEmptyOr(values.message, Placeholder::message))
+        //: message box text: the form's message field is empty
+        return QCoreApplication::translate("modTellAFriend", "Please Enter Your Message");
+    if (isEmptyOr(values.friendName, Placeholder::friendName))
+        //: message box text: the field of the friend's name is empty
+        return QCoreApplication::translate("modTellAFriend", "Please Enter Your Friend's Name");
     return std::nullopt;
 }
 

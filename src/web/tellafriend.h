@@ -5,6 +5,7 @@
 // plain functions; SendReferral works on the program-wide values.
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 namespace modTellAFriend {
@@ -21,7 +22,26 @@ struct ReferralValues {
 extern ReferralValues Referral;
 extern QString ReferralAddress;
 
-inline const QString spaceInEmailMessage = QStringLiteral("Email Address Cannot Contain Space");
+// The refusal of a typed space in an e-mail field, in the user's language.
+QString spaceInEmailMessage();
+
+// The form's placeholders. Each field shows its translation; the checks treat
+// the English text and the translation alike as an empty field.
+namespace Placeholder {
+//: placeholder in the refer-a-friend form's name field, 225 x 19 px, one line of 8 pt
+inline constexpr const char *name = QT_TRANSLATE_NOOP("modTellAFriend", "Your Name");
+//: placeholder in the refer-a-friend form's e-mail field, 225 x 19 px, one line of 8 pt
+inline constexpr const char *email = QT_TRANSLATE_NOOP("modTellAFriend", "Your Email Address");
+//: placeholder in the field of the friend's name, 225 x 19 px, one line of 8 pt
+inline constexpr const char *friendName = QT_TRANSLATE_NOOP("modTellAFriend", "Friend's Name");
+//: placeholder in the field of the friend's e-mail address, 225 x 19 px, one line of 8 pt
+inline constexpr const char *friendEmail = QT_TRANSLATE_NOOP("modTellAFriend", "Friend's Email Address");
+//: placeholder in the message field, a text box kept out of sight
+inline constexpr const char *message = QT_TRANSLATE_NOOP("modTellAFriend", "Your Message");
+} // namespace Placeholder
+
+// A placeholder as its field shows it.
+QString shownPlaceholder(const char *placeholder);
 
 // Removes the space character, and only that, from both ends.
 QString trimSpaces(const QString &text);

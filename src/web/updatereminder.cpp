@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -41,6 +42,14 @@ QDate reminderDateFrom(const QString &text)
     return QDate::fromString(text, Qt::ISODate);
 }
 
+QString reminderQuestion()
+{
+    //: question before the first window, Yes and No to answer; "\r" breaks the line, keep it;
+    //: "maybe" is the original's slip for "may be", translate what it means
+    return QCoreApplication::translate("UpdateReminder", "There maybe an update to this software available\r"
+                                                         "Do you want to check for an update?");
+}
+
 ReminderStep reminderStep(const QString &stored, const QDate &today)
 {
     // A text that no longer reads as a date (the user changed the date
@@ -64,7 +73,7 @@ void CheckUpdateReminder()
         return;
     case ReminderStep::Ask: {
         const QMessageBox::StandardButton answer = Platform::showMessage(
-            {reminderQuestion, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
+            {reminderQuestion(), QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
         WriteSetting(reminderKey, reminderDateText(today));
         if (answer == QMessageBox::Yes)
             OpenPage(PageKey::download);

@@ -19,7 +19,7 @@ enum class ReminderStep { StoreToday, Ask, Nothing };
 ReminderStep reminderStep(const QString &stored, const QDate &today);
 
 inline const QString reminderKey = QStringLiteral("Duration");
-inline const QString reminderQuestion =
-    QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
+// The question, in the user's language; its lines are joined by a carriage return.
+QString reminderQuestion();
 
 void CheckUpdateReminder();

@@ -88,7 +88,7 @@ void tst_BadInput::everyCodeIntoEmailFields()
         for (const char32_t code : sampleCodes())
             typeCharacter(field, code);
         QVERIFY(!field->text().contains(QLatin1Char(' ')));
-        QCOMPARE(seams->messageTexts(), QStringList {modTellAFriend::spaceInEmailMessage});
+        QCOMPARE(seams->messageTexts(), QStringList {modTellAFriend::spaceInEmailMessage()});
     }
 }
 
