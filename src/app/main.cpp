@@ -1,3 +1,4 @@
+#include "languages.h"
 #include "startup.h"
 
 #include "platform/sessionplatforms.h"
@@ -27,6 +28,9 @@ int main(int argc, char *argv[])
     // The program ends through EndProgram only, never because no window of
     // it is visible (the exit promotion window may be the only one left).
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before anything is shown: the refusal of a second start and the
+    // update question speak the user's language too.
+    installTranslations();
 
     int status = 0;
     {

@@ -1,0 +1,139 @@
+#include "languages.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <optional>
+
+const QStringList shippedTranslations {
+    QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("pt_BR"),
+    QStringLiteral("it"), QStringLiteral("ru"), QStringLiteral("pl"), QStringLiteral("tr"),
+    QStringLiteral("ja"), QStringLiteral("zh_CN"),
+};
+
+namespace {
+
+const QString simplifiedChinese = QStringLiteral("zh_CN");
+
+// "de_DE.UTF-8@euro" -> "de_DE"; "de-AT" -> "de_AT".
+QString localeName(QString entry)
+{
+    entry = entry.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0).trimmed();
+    return entry.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+bool isCLocale(const QString &entry)
+{
+    const QString name = entry.section(QLatin1Char('.'), 0, 0);
+    return name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+// The shipped file for one entry, or nothing; English gives an empty string.
+std::optional<QString> servedBy(const QString &entry)
+{
+    const QString name = localeName(entry);
+    if (name.isEmpty())
+        return std::nullopt;
+    const QLocale locale(name);
+    const QString language = QLocale::languageToCode(locale.language());
+    // QLocale reads what it does not know as the C locale: no language.
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage || language.isEmpty())
+        return std::nullopt;
+    if (locale.language() == QLocale::English)
+        return QString();
+    if (locale.language() == QLocale::Chinese) {
+        if (locale.script() == QLocale::TraditionalHanScript)
+            return std::nullopt;
+        return simplifiedChinese;
+    }
+    const QString withRegion = language + QLatin1Char('_') + QLocale::territoryToCode(locale.territory());
+    if (shippedTranslations.contains(withRegion))
+        return withRegion;
+    // Each language is shipped once: "de" for de_AT, "pt_BR" for pt_PT.
+    for (const QString &shipped : shippedTranslations) {
+        if (shipped.section(QLatin1Char('_'), 0, 0) == language)
+            return shipped;
+    }
+    return std::nullopt;
+}
+
+bool isTraditionalChinese(const QString &entry)
+{
+    const QLocale locale(localeName(entry));
+    return locale.language() == QLocale::Chinese && locale.script() == QLocale::TraditionalHanScript;
+}
+
+QString qtTranslationsFolder()
+{
+#ifdef Q_OS_WIN
+    // Shipped beside the program.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+} // namespace
+
+QString translationFor(const QStringList &preferences)
+{
+    bool traditionalChinese = false;
+    for (const QString &entry : preferences) {
+        if (const std::optional<QString> served = servedBy(entry))
+            return *served;
+        traditionalChinese = traditionalChinese || isTraditionalChinese(entry);
+    }
+    return traditionalChinese ? simplifiedChinese : QString();
+}
+
+QStringList gettextLanguages(const QString &language, const QString &lcAll, const QString &lcMessages,
+                             const QString &lang)
+{
+    QString locale = lcAll;
+    if (locale.isEmpty())
+        locale = lcMessages;
+    if (locale.isEmpty())
+        locale = lang;
+    if (isCLocale(locale))
+        return {};
+    const QStringList languages = language.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return languages.isEmpty() ? QStringList {locale} : languages;
+}
+
+QStringList userLanguages()
+{
+#ifdef Q_OS_WIN
+    return QLocale::system().uiLanguages();
+#else
+    return gettextLanguages(qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"),
+                            qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"));
+#endif
+}
+
+QString installTranslations(const QStringList &preferences, const QString &ownFiles, const QString &qtFolder)
+{
+    const QString suffix = translationFor(preferences);
+    if (suffix.isEmpty())
+        return {};
+    auto *own = new QTranslator(QCoreApplication::instance());
+    // An empty file is no translation yet: Qt's words would be the only
+    // ones in the language.
+    if (!own->load(ownFiles + suffix + QStringLiteral(".qm")) || own->isEmpty()) {
+        delete own;
+        return {};
+    }
+    QCoreApplication::installTranslator(own);
+    auto *qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QStringLiteral("qtbase_") + suffix + QStringLiteral(".qm"), qtFolder))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return suffix;
+}
+
+QString installTranslations()
+{
+    return installTranslations(userLanguages(), QStringLiteral(":/i18n/qelvaris_"), qtTranslationsFolder());
+}

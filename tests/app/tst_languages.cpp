@@ -1,0 +1,210 @@
+// The language the program speaks: which translation a preference list
+// picks, how the environment makes that list, and a start in German with a
+// small German translation of its own (fixtures/good_de.ts): the windows
+// speak it, the sign decision still reads the English month, and a broken or
+// empty translation leaves everything in English.
+
+#include "app/languages.h"
+#include "common/seamrecorder.h"
+#include "entry/frmmain.h"
+#include "result/frmdisplay.h"
+#include "web/tellafriend.h"
+#include "widgets/forms.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+class tst_Languages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void choice_data();
+    void choice();
+    void gettextRules_data();
+    void gettextRules();
+    void everyShippedLanguageIsBuiltIn();
+    void germanStartSpeaksGerman();
+    void unusableTranslationLeavesEnglish_data();
+    void unusableTranslationLeavesEnglish();
+
+private:
+    static QString qtFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+    static QString yesButtonText();
+
+    std::unique_ptr<SeamRecorder> seams;
+};
+
+void tst_Languages::init()
+{
+    seams = std::make_unique<SeamRecorder>();
+}
+
+void tst_Languages::cleanup()
+{
+    unloadAllWindows();
+    seams.reset();
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+QString tst_Languages::yesButtonText()
+{
+    QMessageBox box(QMessageBox::Information, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    return box.button(QMessageBox::Yes)->text();
+}
+
+void tst_Languages::choice_data()
+{
+    QTest::addColumn<QStringList>("preferences");
+    QTest::addColumn<QString>("suffix");
+
+    const auto row = [](const char *name, const QStringList &preferences, const char *suffix) {
+        QTest::newRow(name) << preferences << QString::fromLatin1(suffix);
+    };
+    row("nothing", {}, "");
+    row("C", {"C"}, "");
+    row("en_GB", {"en_GB"}, "");
+    row("en-US before de", {"en-US", "de-DE"}, "");
+    row("de", {"de"}, "de");
+    row("de_AT", {"de_AT"}, "de");
+    row("de-AT", {"de-AT"}, "de");
+    row("de_DE.UTF-8@euro", {"de_DE.UTF-8@euro"}, "de");
+    row("fr-CA", {"fr-CA"}, "fr");
+    row("es_MX", {"es_MX"}, "es");
+    row("it_CH", {"it_CH"}, "it");
+    row("ru_UA", {"ru_UA"}, "ru");
+    row("pl_PL", {"pl_PL"}, "pl");
+    row("tr_TR", {"tr_TR"}, "tr");
+    row("ja_JP", {"ja_JP"}, "ja");
+    row("pt_BR", {"pt_BR"}, "pt_BR");
+    row("pt_PT", {"pt_PT"}, "pt_BR");
+    row("pt", {"pt"}, "pt_BR");
+    row("zh", {"zh"}, "zh_CN");
+    row("zh_CN", {"zh_CN"}, "zh_CN");
+    row("zh_SG", {"zh_SG"}, "zh_CN");
+    row("zh-Hans-HK", {"zh-Hans-HK"}, "zh_CN");
+    row("unshipped then de", {"nl_NL", "ko", "de_CH"}, "de");
+    row("unshipped only", {"nl_NL", "ko_KR"}, "");
+    row("unreadable then fr", {"xx_YY", "fr"}, "fr");
+    // Traditional Chinese readers: a later language they read decides; only
+    // when none can be served do they get Simplified Chinese.
+    row("zh_TW then ja", {"zh_TW", "ja_JP"}, "ja");
+    row("zh-Hant-HK then en", {"zh-Hant-HK", "en-US"}, "");
+    row("zh_HK then unshipped", {"zh_HK", "ko"}, "zh_CN");
+    row("zh_TW alone", {"zh_TW"}, "zh_CN");
+    row("zh_Hant alone", {"zh_Hant"}, "zh_CN");
+    row("zh_MO alone", {"zh_MO"}, "zh_CN");
+}
+
+void tst_Languages::choice()
+{
+    QFETCH(QStringList, preferences);
+    QFETCH(QString, suffix);
+    QCOMPARE(translationFor(preferences), suffix);
+}
+
+void tst_Languages::gettextRules_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("preferences");
+
+    QTest::newRow("LANGUAGE list") << "de:fr" << "" << "" << "en_US.UTF-8" << QStringList {"de", "fr"};
+    QTest::newRow("LANGUAGE with empty parts") << ":de::" << "" << "" << "ja_JP.UTF-8" << QStringList {"de"};
+    QTest::newRow("LANG alone") << "" << "" << "" << "de_AT.UTF-8" << QStringList {"de_AT.UTF-8"};
+    QTest::newRow("LC_MESSAGES over LANG") << "" << "" << "fr_FR.UTF-8" << "de_DE.UTF-8" << QStringList {"fr_FR.UTF-8"};
+    QTest::newRow("LC_ALL over both") << "" << "ja_JP.UTF-8" << "fr_FR.UTF-8" << "de_DE.UTF-8"
+                                      << QStringList {"ja_JP.UTF-8"};
+    // gettext ignores LANGUAGE while the messages' locale is C.
+    QTest::newRow("LC_ALL C.UTF-8") << "de" << "C.UTF-8" << "" << "de_DE.UTF-8" << QStringList {};
+    QTest::newRow("LC_ALL C") << "de" << "C" << "" << "" << QStringList {};
+    QTest::newRow("LANG POSIX") << "de" << "" << "" << "POSIX" << QStringList {};
+    QTest::newRow("nothing set") << "de" << "" << "" << "" << QStringList {};
+}
+
+void tst_Languages::gettextRules()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcMessages);
+    QFETCH(QString, lang);
+    QFETCH(QStringList, preferences);
+    QCOMPARE(gettextLanguages(language, lcAll, lcMessages, lang), preferences);
+}
+
+void tst_Languages::everyShippedLanguageIsBuiltIn()
+{
+    for (const QString &suffix : shippedTranslations) {
+        const QString file = QStringLiteral(":/i18n/qelvaris_") + suffix + QStringLiteral(".qm");
+        QVERIFY2(QFile::exists(file), qPrintable(file));
+    }
+}
+
+void tst_Languages::germanStartSpeaksGerman()
+{
+    QCOMPARE(installTranslations({QStringLiteral("de-AT"), QStringLiteral("en-US")}, QStringLiteral(":/fixture/good_"),
+                                 qtFolder()),
+             QStringLiteral("de"));
+
+    frmMain *window = form<frmMain>();
+    QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("cmdExit"))->text(), QStringLiteral("&Beenden"));
+    auto *months = window->findChild<QComboBox *>(QStringLiteral("cboMonth"));
+    QCOMPARE(months->itemText(2), QStringLiteral("März"));
+    QCOMPARE(months->itemData(2).toString(), QStringLiteral("March"));
+
+    // 30 March 1935, the second day of Taurus: a date whose month decides,
+    // found through the English name behind "März".
+    window->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA"));
+    window->findChild<QComboBox *>(QStringLiteral("cboDate"))->setCurrentIndex(29);
+    months->setCurrentIndex(2);
+    auto *years = window->findChild<QComboBox *>(QStringLiteral("cboYear"));
+    years->setCurrentIndex(years->findText(QStringLiteral("1935")));
+    window->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+    QVERIFY(seams->messages.isEmpty());
+    QCOMPARE(loadedForm<frmDisplay>()->rebellionSign(), QStringLiteral("Stier"));
+
+    // The translated placeholder counts as an empty field, as the English does.
+    const modTellAFriend::ReferralValues placeholders {QStringLiteral("Ihr Name"), QStringLiteral("a@b.c"),
+                                                       QStringLiteral("Hallo"), QStringLiteral("Max"),
+                                                       QStringLiteral("d@e.f")};
+    QCOMPARE(modTellAFriend::sendRefusal(placeholders), QStringLiteral("Bitte geben Sie Ihren Namen ein"));
+    QCOMPARE(modTellAFriend::shownPlaceholder(modTellAFriend::Placeholder::name), QStringLiteral("Ihr Name"));
+
+    if (!QFile::exists(qtFolder() + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
+    QCOMPARE(yesButtonText(), QStringLiteral("&Ja"));
+}
+
+void tst_Languages::unusableTranslationLeavesEnglish_data()
+{
+    QTest::addColumn<QString>("files");
+    QTest::newRow("missing") << ":/fixture/missing_";
+    QTest::newRow("damaged") << ":/fixture/damaged_";
+    QTest::newRow("nothing translated") << ":/fixture/empty_";
+}
+
+void tst_Languages::unusableTranslationLeavesEnglish()
+{
+    QFETCH(QString, files);
+    QCOMPARE(installTranslations({QStringLiteral("de_DE")}, files, qtFolder()), QString());
+    QCOMPARE(form<frmMain>()->findChild<QPushButton *>(QStringLiteral("cmdExit"))->text(), QStringLiteral("&Exit"));
+    // Qt's words stay English with the program's.
+    QCOMPARE(yesButtonText(), QStringLiteral("&Yes"));
+}
+
+QTEST_MAIN(tst_Languages)
+#include "tst_languages.moc"
