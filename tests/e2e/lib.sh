@@ -203,7 +203,9 @@ export XDG_RUNTIME_DIR=$scratch/runtime
 export TMPDIR=$scratch/tmp
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The English texts the scripts look for, whatever the machine speaks.
 export LC_ALL=C.UTF-8
+unset LANGUAGE
 unset QT_QPA_PLATFORM
 settings_file=$XDG_CONFIG_HOME/HXFreeQelvaris.ini
 

@@ -22,6 +22,9 @@ wine_library_path() {
 }
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine's display language follows the locale variables; the program speaks
+# it. The tests expect English: LANGUAGE must not choose another.
+unset LANGUAGE
 
 # Makes the Wine prefix $1 unless it is there: no questions about Mono or
 # Gecko (neither is used), no menu entries on the Linux desktop, no crash
