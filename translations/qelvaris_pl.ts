@@ -339,7 +339,7 @@
     <message>
         <location filename="../src/web/updatereminder.cpp" line="49"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <extracomment>question before the first window, Yes and No to answer; &quot;<byte value="xd"/>&quot; breaks the line, keep it; &quot;maybe&quot; is the original&apos;s slip for &quot;may be&quot;, translate what it means</extracomment>
+        <extracomment>question before the first window, Yes and No to answer; keep the line break between the two sentences; &quot;maybe&quot; is the original&apos;s slip for &quot;may be&quot;, translate what it means</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

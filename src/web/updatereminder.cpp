@@ -44,8 +44,8 @@ QDate reminderDateFrom(const QString &text)
 
 QString reminderQuestion()
 {
-    //: question before the first window, Yes and No to answer; "\r" breaks the line, keep it;
-    //: "maybe" is the original's slip for "may be", translate what it means
+    //: question before the first window, Yes and No to answer; keep the line break between the two
+    //: sentences; "maybe" is the original's slip for "may be", translate what it means
     return QCoreApplication::translate("UpdateReminder", "There maybe an update to this software available\r"
                                                          "Do you want to check for an update?");
 }
