@@ -7,31 +7,31 @@
         <location filename="../src/entry/birthdata.cpp" line="27"/>
         <source>Please Enter Your Name</source>
         <extracomment>message box text: the name box is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="32"/>
         <source>Please Enter Correct Date of Birth!</source>
         <extracomment>message box text: 30 or 31 February was chosen; the English form differs from the next message by one space only, keep a translation that reads well</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una data di nascita valida!</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="36"/>
         <source>Please Enter Correct Date of Birth !</source>
         <extracomment>message box text: the 31st of a month with 30 days was chosen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una data di nascita corretta!</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="40"/>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>message box text: 29 February of a year that is not a leap year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un giorno o un mese corretto!</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="47"/>
         <source>Please Enter only Letters</source>
         <extracomment>message box text: a key other than a letter or a blank was typed in the name box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci solo lettere</translation>
     </message>
 </context>
 <context>
@@ -40,73 +40,73 @@
         <location filename="../src/sign/ingresstable.h" line="23"/>
         <source>January</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gennaio</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="25"/>
         <source>February</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Febbraio</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="27"/>
         <source>March</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marzo</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="29"/>
         <source>April</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aprile</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="31"/>
         <source>May</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maggio</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="33"/>
         <source>June</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giugno</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="35"/>
         <source>July</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luglio</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="37"/>
         <source>August</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="39"/>
         <source>September</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Settembre</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="41"/>
         <source>October</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ottobre</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="43"/>
         <source>November</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Novembre</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="45"/>
         <source>December</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dicembre</translation>
     </message>
 </context>
 <context>
@@ -115,42 +115,42 @@
         <location filename="../src/web/outreachmenus.cpp" line="36"/>
         <source>&amp;Help</source>
         <extracomment>menu bar entry of the main and the result window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="40"/>
         <source>&amp;Online Help</source>
         <extracomment>Help menu entry: opens the help page in the browser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guida in &amp;linea</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="43"/>
         <source>&amp;Visit Us Online</source>
         <extracomment>Help menu entry: opens the maker&apos;s home page in the browser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visita il nostro sito</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="49"/>
         <source>&amp;About Software</source>
         <extracomment>Help menu entry: opens the about box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni sul programma</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="55"/>
         <source>&amp;Donate</source>
         <extracomment>menu bar entry that opens the donation page in the browser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fai una &amp;donazione</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="59"/>
         <source>Make Money &amp;Online</source>
         <extracomment>menu bar entry, always greyed out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guadagna online</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
 </context>
@@ -160,19 +160,19 @@
         <location filename="../src/web/promotion.cpp" line="20"/>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit %1 Now</source>
         <extracomment>link across the top of the main and the result window, 9 pt bold underlined, centred in 454 x 29 px (2 lines); %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il forum Orvane più frequentato del web, la migliore risorsa per tutto ciò che riguarda Orvane. Visita subito %1</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Metti il marchio del tuo sito su questo programma: più fedeltà e traffico. Inserisci qui nome &amp;&amp; link del tuo sito (vedi «Aiuto»). Clicca qui per saperne di più sul co-branding.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo programma con il marchio del tuo sito. Clicca qui per maggiori dettagli.</translation>
     </message>
 </context>
 <context>
@@ -181,73 +181,73 @@
         <location filename="../src/result/signdescriptions.cpp" line="20"/>
         <source>You are a firm believer in your ideas and will make the utmost effort to make the world see it. And you may go to extreme measures to achieve this. Be careful not to develop this attitude. You may a bit prejudiced in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Credi fermamente nelle tue idee e farai di tutto perché il mondo le riconosca, spingendoti anche fino a misure estreme. Cerca di non coltivare questo atteggiamento: il tuo modo di pensare rischia di essere un po&apos; prevenuto.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
         <source>This may not be a very comfortable placement. Uranus represents change and Taurus prefers stability. So you may either run after material possessions and save for the rainy day or live life not caring about the future. You may be very obstinate and inflexible with your views or not at all certain about anything. If you are able to have the right balance between the two, you can live a completely enjoyable and practical life.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è una posizione molto comoda: Urano rappresenta il cambiamento, mentre il Toro ama la stabilità. Così potresti rincorrere i beni materiali e mettere da parte qualcosa per i tempi difficili, oppure vivere alla giornata senza curarti del futuro. Potresti mostrare grande ostinazione e rigidità nelle tue opinioni, oppure non avere certezze su nulla. Se riesci a trovare il giusto equilibrio tra questi due estremi, potrai vivere una vita pienamente appagante e concreta.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="36"/>
         <source>This is a great combination and will make you a very lively person full of enthusiasm and ideas. But you may also jump into things without giving a second thought. Be careful of stress and nervous energy. Try different relaxation techniques.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>È una combinazione eccellente, che fa di te una persona molto vivace, piena di entusiasmo e di idee. Però potresti anche buttarti nelle cose senza pensarci due volte. Fai attenzione allo stress e alla tensione nervosa. Prova diverse tecniche di rilassamento.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="43"/>
         <source>You may rebel against very specific things. This may have to do specially with your family as you would like to bring up your kinds in a totally different ay than you have been brought up. You may be imaginative and creative in your thinking. But the cold logical thinking of Uranus may affect the emotions of a Cancer. So you will need to learn to relax and enjoy the positive aspects of both.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tua ribellione potrebbe rivolgersi a cose ben precise, soprattutto alla famiglia: vorresti crescere i tuoi figli in un modo completamente diverso dall&apos;educazione che hai ricevuto. Il tuo modo di pensare può essere fantasioso e creativo. Ma la fredda logica di Urano può scontrarsi con l&apos;emotività del Cancro. Dovrai quindi imparare a rilassarti e a goderti gli aspetti positivi di entrambi.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="52"/>
         <source>This signifies power and leadership. You will be good at drama and public speaking. But this can also make you seem cold and calculative to others. You are physically very active and are very innovative in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questa posizione indica potere e leadership. Hai talento per la recitazione e per parlare in pubblico. Ma agli altri potresti anche dare un&apos;impressione di freddezza e calcolo. Hai una grande energia fisica e un modo di pensare molto innovativo.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="59"/>
         <source>This combination may not be too great. But you can make peace. You will have issues with all mundane things and will accept changes only if they are made on your terms. Uranus is full of original ideas while Virgo prefers to go the conventional way. You will need to find the right balance and learn to relax.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questa combinazione potrebbe non essere delle migliori, ma puoi conciliare le due forze. Avrai problemi con tutte le faccende quotidiane e accetterai i cambiamenti solo se avvengono alle tue condizioni. Urano è pieno di idee originali, mentre la Vergine preferisce le strade convenzionali. Dovrai trovare il giusto equilibrio e imparare a rilassarti.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="67"/>
         <source>You can be a very loving and caring person but scared to make a commitment. You will make innovative discoveries in your relationships and generally be very well socially accepted. You will have to learn to compromise to maintain good relationships.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puoi essere una persona molto affettuosa e premurosa, ma con la paura di impegnarti. Nelle relazioni farai scoperte innovative e in società riscuoterai in genere molto successo. Dovrai imparare a scendere a compromessi per mantenere buoni rapporti.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="74"/>
         <source>This may be a time for a total makeover. You may change yourself for the better and be happy about it. You are very independent and courageous. You are careful not to display your feelings. You are always ready to try out the forbidden stuff, be it sex or drugs.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Potrebbe essere il momento di una trasformazione totale. Puoi cambiare in meglio ed esserne felice. Hai un forte spirito d&apos;indipendenza e molto coraggio. Eviti con cura di mostrare i tuoi sentimenti. Il proibito ti attira sempre, che si tratti di sesso o di droghe.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="81"/>
         <source>You are always looking for innovative and original ideas and fascinated by technology. You are an optimist and always out to find unconventional ways to do well to others. You love long journeys and exploration trips.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sei sempre alla ricerca di idee innovative e originali, e la tecnologia ti affascina. Sei ottimista e cerchi sempre modi non convenzionali per fare del bene agli altri. Ami i lunghi viaggi e le esplorazioni.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="88"/>
         <source>This may be a conflicting match. Your originality may conflict with your conventional approach. But if you can find a practical mid way approach then you can do a lot of good to society.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Può essere un abbinamento conflittuale: la tua originalità potrebbe scontrarsi con il tuo approccio convenzionale. Ma se riesci a trovare una via di mezzo concreta, potrai fare molto bene alla società.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="95"/>
         <source>You prefer to make your own path rather than walk along the trodden path however correct it might be. You will be willing to help others and work hard towards achieving it. You will be innovative and able to express yourself very well.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferisci tracciare la tua strada piuttosto che seguire i sentieri battuti, per quanto giusti possano essere. Ti starà a cuore aiutare gli altri e lavorerai sodo per riuscirci. Saprai innovare ed esprimerti molto bene.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="102"/>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>È una combinazione idealista, che ti permetterà di affrontare le questioni con imparzialità. Avrai uno sguardo visionario, accompagnato da immaginazione e spirito innovativo. Sei di indole profondamente umana. Ma fai attenzione a non cercare scuse quando c&apos;è bisogno di te.</translation>
     </message>
 </context>
 <context>
@@ -256,73 +256,73 @@
         <location filename="../src/sign/ingresstable.cpp" line="9"/>
         <source>Aries</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ariete</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="11"/>
         <source>Taurus</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toro</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="13"/>
         <source>Gemini</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gemelli</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="15"/>
         <source>Cancer</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancro</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="17"/>
         <source>Leo</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leone</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="19"/>
         <source>Virgo</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vergine</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="21"/>
         <source>Libra</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilancia</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="23"/>
         <source>Scorpio</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scorpione</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="25"/>
         <source>Sagittarius</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sagittario</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="27"/>
         <source>Capricorn</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Capricorno</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="29"/>
         <source>Aquarius</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acquario</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="31"/>
         <source>Pisces</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pesci</translation>
     </message>
 </context>
 <context>
@@ -331,7 +331,7 @@
         <location filename="../src/platform/toolkitmessages.cpp" line="49"/>
         <source>the toolkit stopped</source>
         <extracomment>after &quot;HXFreeQelvaris: &quot; on the error output (and in a box on Windows) when the program cannot go on and the toolkit gave no reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la libreria grafica si è arrestata</translation>
     </message>
 </context>
 <context>
@@ -340,7 +340,7 @@
         <location filename="../src/web/updatereminder.cpp" line="49"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>question before the first window, Yes and No to answer; keep the line break between the two sentences; &quot;maybe&quot; is the original&apos;s slip for &quot;may be&quot;, translate what it means</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Potrebbe essere disponibile un aggiornamento di questo programma.<byte value="xd"/>Vuoi verificare se c&apos;è un aggiornamento?</translation>
     </message>
 </context>
 <context>
@@ -349,31 +349,31 @@
         <location filename="../src/result/frmabout.cpp" line="57"/>
         <source>HX Qelvaris describes the placement of Uranus in your birth chart. This new planet is also known as the Revolutionary Planet. This sign shows the rebel side of your personality. Copyright Halvexa, all rights reserved.</source>
         <extracomment>about box text, 8 pt wrapped in 399 x 57 px (about 4 lines); &quot;HX Qelvaris&quot; is the program&apos;s name and Halvexa the maker&apos;s, keep both</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HX Qelvaris descrive la posizione di Urano nel tuo tema natale. Questo pianeta moderno è noto anche come il pianeta della rivoluzione. Questo segno mostra il lato ribelle della tua personalità. Copyright Halvexa, tutti i diritti riservati.</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="63"/>
         <source>Click here to visit %1</source>
         <extracomment>link, %1 the forum&apos;s host name (www.halvexa.example); 310 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clicca qui per visitare %1</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="66"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <extracomment>offer, 8 pt bold wrapped in 385 x 45 px (3 lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo programma con il marchio del tuo sito.</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="71"/>
         <source>Click here for more details</source>
         <extracomment>link under the offer, 174 x 13 px, one line of 8 pt, right-aligned</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clicca qui per i dettagli</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="82"/>
         <source>&amp;OK</source>
         <extracomment>button, 84 x 23 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
         <extra-keys>frmAbout</extra-keys>
     </message>
 </context>
@@ -383,55 +383,55 @@
         <location filename="../src/result/frmdisplay.cpp" line="51"/>
         <source>Uranus in Your Chart is Placed in</source>
         <extracomment>second heading, the sign follows on the line below; 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nel tuo tema natale Urano si trova in</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="76"/>
         <source>Uranus is known as the Rebellion Planet</source>
         <extracomment>first heading, 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Urano, il pianeta della ribellione</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="89"/>
         <location filename="../src/result/frmdisplay.cpp" line="116"/>
         <source>&amp;Back</source>
         <extracomment>button back to the main window, 385 x 31 px, one line of 8 pt bold, and the same entry of the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Torna indietro</translation>
         <extra-keys>frmDisplay frmDisplay-file</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="94"/>
         <source>&amp;Exit</source>
         <extracomment>button, 81 x 31 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
         <extra-keys>frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="114"/>
         <source>&amp;File</source>
         <extracomment>menu bar entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
         <extra-keys>frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="120"/>
         <source>E&amp;xit</source>
         <extracomment>File menu entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;sci</translation>
         <extra-keys>frmDisplay-file</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="124"/>
         <source>&amp;Check for Software Update</source>
         <extracomment>Help menu entry; the main window&apos;s has its access key elsewhere</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca aggiornamenti</translation>
         <extra-keys>frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="147"/>
         <source>%1 %2. %3</source>
         <extracomment>what a screen reader says of the result window: %1 the second heading, %2 the sign, %3 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2. %3</translation>
     </message>
 </context>
 <context>
@@ -440,72 +440,72 @@
         <location filename="../src/entry/frmmain.cpp" line="98"/>
         <source>HX Qelvaris describes your characteristics based on the placement of Uranus in your birth chart. Uranus is a modern planet which is considered to be the planet of revolution or rebellion. This sign describes the unconventional and radical side of your personality based on the placement of the planet in different signs.</source>
         <extracomment>introduction at the top, centred, 8 pt bold wrapped in 457 x 65 px (about 5 lines); &quot;HX Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HX Qelvaris descrive il tuo carattere in base alla posizione di Urano nel tuo tema natale. Urano è un pianeta moderno, considerato il pianeta della rivoluzione o della ribellione. Questo segno descrive il lato anticonformista e radicale della tua personalità, in base al segno in cui si trova il pianeta.</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="112"/>
         <location filename="../src/entry/frmmain.cpp" line="190"/>
         <source>Find My &amp;Qelvaris</source>
         <extracomment>the big find button, 401 x 41 px, one line of 9 pt bold, and the same entry of the File menu; &quot;Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il mio &amp;Qelvaris</translation>
         <extra-keys>frmMain frmMain-file</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="117"/>
         <source>&amp;Exit</source>
         <extracomment>button, 68 x 31 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
         <extra-keys>frmMain</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="142"/>
         <source>Name</source>
         <extracomment>heading left of the name box, 37 x 13 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="144"/>
         <source>Date Of Birth</source>
         <extracomment>heading left of the three date lists, 83 x 13 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nascita</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="146"/>
         <source>Date</source>
         <extracomment>heading above the day list (day of the month), 27 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="148"/>
         <source>Month</source>
         <extracomment>heading above the month list, 40 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mese</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="150"/>
         <source>Year</source>
         <extracomment>heading above the year list, 26 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anno</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="188"/>
         <source>&amp;File</source>
         <extracomment>menu bar entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
         <extra-keys>frmMain</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="194"/>
         <source>E&amp;xit</source>
         <extracomment>File menu entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;sci</translation>
         <extra-keys>frmMain-file</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="198"/>
         <source>Check for Software &amp;Update</source>
         <extracomment>Help menu entry; the result window&apos;s has its access key elsewhere</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca aggiornamenti</translation>
         <extra-keys>frmMain-help</extra-keys>
     </message>
 </context>
@@ -515,80 +515,80 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="56"/>
         <source>If you have enjoyed this software you will surely be interested in our other Orvane Softwares. From a single software, we have now grown to become the world’s largest resource of orvane softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>first paragraph of the other-programs panel (9 pt wrapped in 233 x 257 px together with the second one, about 19 lines in all); &quot;Orvane Softwares&quot; is the suite&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se questo programma ti è piaciuto, ti interesseranno di sicuro anche gli altri nostri programmi Orvane Softwares. Partiti da un solo programma, oggi siamo la più grande risorsa al mondo di programmi orvane. Astrologia, veggenza, tarocchi, numerologia, esoterismo: copriamo ogni campo, per offrire ai nostri utenti un&apos;ampia scelta in base ai loro interessi.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="64"/>
         <source>All the programs in the Orvane Softwares suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
         <extracomment>second paragraph of the other-programs panel, after the first; keep the blank at its end</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i programmi della suite Orvane Softwares sono semplici da usare. Non solo sono divertenti, ma anche molto istruttivi. Provali oggi stesso e condividi la tua esperienza con amici e familiari. </translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programmi Orvane Softwares come questo possono nascere e crescere solo grazie al tuo sostegno. Il modo migliore per sostenere Halvexa è visitare %1 regolarmente e partecipare alle discussioni e alle attività del forum.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), three times</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visita %1 regolarmente. Sostieni %1 partecipando alle discussioni e alle altre attività. Senza le tue visite regolari su %1, questi programmi non potrebbero essere mantenuti.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="118"/>
         <source>%1 is a FREE online discussion forum for all things orvane. To help %1 develop and maintain this software visit Halvexa regularly.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un forum di discussione GRATUITO dedicato a tutto il mondo orvane. Per aiutare %1 a sviluppare e mantenere questo programma, visita Halvexa regolarmente.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha bisogno del tuo aiuto. Ti basta visitare %1 regolarmente e partecipare alle varie discussioni e attività per aiutarci a mantenere e sviluppare altri programmi Orvane Softwares.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="173"/>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>link drawn as a check box, one line of 14 pt in 479 x 37 px with the box; %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clicca qui per visitare %1</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="181"/>
         <source>A link: opens the forum&apos;s home page in your web browser. The box does not stay checked.</source>
         <extracomment>what a screen reader says of the check box above; not shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un link: apre la home page del forum nel browser web. La casella non resta selezionata.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="186"/>
         <source>E&amp;xit</source>
         <extracomment>button that ends the program, 83 x 25 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
         <extra-keys>frmNagScreen2</extra-keys>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="194"/>
         <source>Download Orvane Softwares</source>
         <extracomment>caption of the other-programs panel, one line of 10 pt bold in 249 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scarica Orvane Softwares</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="202"/>
         <source>Click Here To Visit Orvane Softwares</source>
         <extracomment>link at the foot of the other-programs panel, one line of 9 pt bold in 244 px (the font shrinks down to 6 pt to fit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scopri Orvane Softwares</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="227"/>
         <source>Refer A Friend</source>
         <extracomment>caption of the refer-a-friend panel, one line of 10 pt bold in 471 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Consigliaci a un amico</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="244"/>
         <source>Refer A Friend &amp;Now</source>
         <extracomment>button that sends the form, 225 x 19 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Consiglia ora</translation>
         <extra-keys>frmNagScreen2</extra-keys>
     </message>
 </context>
@@ -598,67 +598,67 @@
         <location filename="../src/web/tellafriend.cpp" line="37"/>
         <source>Email Address Cannot Contain Space</source>
         <extracomment>message box text: a blank was typed in an e-mail field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo email non può contenere spazi</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="62"/>
         <source>Please Enter Distinct Email Addresses</source>
         <extracomment>message box text: both e-mail fields hold the same text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci due indirizzi email diversi</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="68"/>
         <source>Please Enter Proper Email Address</source>
         <extracomment>message box text: an e-mail field lacks &quot;@&quot; or &quot;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un indirizzo email valido</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="76"/>
         <source>Please Enter Your Name</source>
         <extracomment>message box text: the form&apos;s name field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="79"/>
         <source>Please Enter Your Message</source>
         <extracomment>message box text: the form&apos;s message field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo messaggio</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="82"/>
         <source>Please Enter Your Friend&apos;s Name</source>
         <extracomment>message box text: the field of the friend&apos;s name is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome del tuo amico</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="32"/>
         <source>Your Name</source>
         <extracomment>placeholder in the refer-a-friend form&apos;s name field, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="34"/>
         <source>Your Email Address</source>
         <extracomment>placeholder in the refer-a-friend form&apos;s e-mail field, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo indirizzo email</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="36"/>
         <source>Friend&apos;s Name</source>
         <extracomment>placeholder in the field of the friend&apos;s name, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome del tuo amico</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="38"/>
         <source>Friend&apos;s Email Address</source>
         <extracomment>placeholder in the field of the friend&apos;s e-mail address, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Email del tuo amico</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="40"/>
         <source>Your Message</source>
         <extracomment>placeholder in the message field, a text box kept out of sight</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo messaggio</translation>
     </message>
 </context>
 <context>
@@ -667,7 +667,7 @@
         <location filename="../src/app/startup.cpp" line="30"/>
         <source>Application is already running</source>
         <extracomment>message box text: the program was started a second time while it runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione è già in esecuzione</translation>
     </message>
 </context>
 </TS>

@@ -7,31 +7,31 @@
         <location filename="../src/entry/birthdata.cpp" line="27"/>
         <source>Please Enter Your Name</source>
         <extracomment>message box text: the name box is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, введите своё имя.</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="32"/>
         <source>Please Enter Correct Date of Birth!</source>
         <extracomment>message box text: 30 or 31 February was chosen; the English form differs from the next message by one space only, keep a translation that reads well</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, укажите правильную дату рождения!</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="36"/>
         <source>Please Enter Correct Date of Birth !</source>
         <extracomment>message box text: the 31st of a month with 30 days was chosen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, укажите правильную дату рождения!</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="40"/>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>message box text: 29 February of a year that is not a leap year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, проверьте число или месяц!</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="47"/>
         <source>Please Enter only Letters</source>
         <extracomment>message box text: a key other than a letter or a blank was typed in the name box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, вводите только буквы.</translation>
     </message>
 </context>
 <context>
@@ -40,73 +40,73 @@
         <location filename="../src/sign/ingresstable.h" line="23"/>
         <source>January</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Январь</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="25"/>
         <source>February</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Февраль</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="27"/>
         <source>March</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Март</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="29"/>
         <source>April</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Апрель</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="31"/>
         <source>May</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="33"/>
         <source>June</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Июнь</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="35"/>
         <source>July</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="37"/>
         <source>August</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Август</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="39"/>
         <source>September</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="41"/>
         <source>October</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Октябрь</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="43"/>
         <source>November</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="45"/>
         <source>December</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Декабрь</translation>
     </message>
 </context>
 <context>
@@ -115,42 +115,42 @@
         <location filename="../src/web/outreachmenus.cpp" line="36"/>
         <source>&amp;Help</source>
         <extracomment>menu bar entry of the main and the result window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="40"/>
         <source>&amp;Online Help</source>
         <extracomment>Help menu entry: opens the help page in the browser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка онлайн</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="43"/>
         <source>&amp;Visit Us Online</source>
         <extracomment>Help menu entry: opens the maker&apos;s home page in the browser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Посетить &amp;наш сайт</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="49"/>
         <source>&amp;About Software</source>
         <extracomment>Help menu entry: opens the about box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="55"/>
         <source>&amp;Donate</source>
         <extracomment>menu bar entry that opens the donation page in the browser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пожертвовать</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="59"/>
         <source>Make Money &amp;Online</source>
         <extracomment>menu bar entry, always greyed out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заработок в Интернете</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
 </context>
@@ -160,19 +160,19 @@
         <location filename="../src/web/promotion.cpp" line="20"/>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit %1 Now</source>
         <extracomment>link across the top of the main and the result window, 9 pt bold underlined, centred in 454 x 29 px (2 lines); %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Самый популярный форум об Orvane — лучший источник всего, что связано с Orvane. Заходите на %1!</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Разместите здесь название и ссылку своего сайта — больше лояльных посетителей и трафика. Подробности — в меню «Справка». Нажмите здесь, чтобы узнать о кобрендинге.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бизнес на дому. Откройте своё интернет-дело и зарабатывайте онлайн. Получите эту программу под брендом вашего сайта. Нажмите, чтобы узнать больше.</translation>
     </message>
 </context>
 <context>
@@ -181,73 +181,73 @@
         <location filename="../src/result/signdescriptions.cpp" line="20"/>
         <source>You are a firm believer in your ideas and will make the utmost effort to make the world see it. And you may go to extreme measures to achieve this. Be careful not to develop this attitude. You may a bit prejudiced in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы твёрдо верите в свои идеи и прилагаете все усилия, чтобы их признал весь мир, порой идя ради этого на крайние меры. Постарайтесь не давать этой черте взять верх: ваши суждения бывают несколько предвзятыми.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
         <source>This may not be a very comfortable placement. Uranus represents change and Taurus prefers stability. So you may either run after material possessions and save for the rainy day or live life not caring about the future. You may be very obstinate and inflexible with your views or not at all certain about anything. If you are able to have the right balance between the two, you can live a completely enjoyable and practical life.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Это не самое простое положение: Уран олицетворяет перемены, а Телец ценит стабильность. Поэтому вы либо гонитесь за материальными благами и откладываете на чёрный день, либо живёте, не задумываясь о будущем. Вы бываете очень упрямы и непреклонны во взглядах — или, напротив, ни в чём не уверены. Если вам удастся найти золотую середину, ваша жизнь будет и радостной, и практичной.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="36"/>
         <source>This is a great combination and will make you a very lively person full of enthusiasm and ideas. But you may also jump into things without giving a second thought. Be careful of stress and nervous energy. Try different relaxation techniques.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Это прекрасное сочетание: оно делает вас очень живым человеком, полным энтузиазма и идей. Но вы склонны и бросаться в дело очертя голову. Остерегайтесь стресса и нервного перенапряжения — попробуйте разные техники релаксации.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="43"/>
         <source>You may rebel against very specific things. This may have to do specially with your family as you would like to bring up your kinds in a totally different ay than you have been brought up. You may be imaginative and creative in your thinking. But the cold logical thinking of Uranus may affect the emotions of a Cancer. So you will need to learn to relax and enjoy the positive aspects of both.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваш бунт может быть направлен на вполне определённые вещи — особенно связанные с семьёй: детей вы захотите воспитывать совсем не так, как воспитывали вас. У вас образное, творческое мышление. Однако холодная логика Урана может ранить чувствительность Рака, поэтому вам важно научиться расслабляться и брать лучшее от обеих энергий.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="52"/>
         <source>This signifies power and leadership. You will be good at drama and public speaking. But this can also make you seem cold and calculative to others. You are physically very active and are very innovative in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Это положение говорит о силе и лидерстве. Вам хорошо даются актёрское мастерство и публичные выступления. Но окружающие могут счесть вас холодной и расчётливой натурой. Вы очень активны физически и мыслите по-настоящему новаторски.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="59"/>
         <source>This combination may not be too great. But you can make peace. You will have issues with all mundane things and will accept changes only if they are made on your terms. Uranus is full of original ideas while Virgo prefers to go the conventional way. You will need to find the right balance and learn to relax.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Это сочетание не из лёгких, но примирить его противоречия вам по силам. Повседневная рутина даётся вам с трудом, а перемены вы принимаете, только если они происходят на ваших условиях. Уран полон оригинальных идей, тогда как Дева предпочитает проторённые пути. Вам нужно найти верный баланс и научиться расслабляться.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="67"/>
         <source>You can be a very loving and caring person but scared to make a commitment. You will make innovative discoveries in your relationships and generally be very well socially accepted. You will have to learn to compromise to maintain good relationships.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы можете быть очень любящим и заботливым человеком, но боитесь брать на себя обязательства. В отношениях вы постоянно открываете что-то новое и, как правило, легко находите признание в обществе. Чтобы сохранить хорошие отношения, вам придётся научиться идти на компромисс.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="74"/>
         <source>This may be a time for a total makeover. You may change yourself for the better and be happy about it. You are very independent and courageous. You are careful not to display your feelings. You are always ready to try out the forbidden stuff, be it sex or drugs.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Это может быть время полного преображения. Вы способны измениться к лучшему и радоваться переменам. Вы очень независимы и смелы, но стараетесь не показывать своих чувств. Вы всегда готовы попробовать запретное, будь то секс или наркотики.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="81"/>
         <source>You are always looking for innovative and original ideas and fascinated by technology. You are an optimist and always out to find unconventional ways to do well to others. You love long journeys and exploration trips.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы постоянно ищете новаторские и оригинальные идеи и увлекаетесь технологиями. Вы оптимист и всегда находите нестандартные способы делать добро другим. Вы любите дальние путешествия и исследовательские экспедиции.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="88"/>
         <source>This may be a conflicting match. Your originality may conflict with your conventional approach. But if you can find a practical mid way approach then you can do a lot of good to society.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Это противоречивое сочетание: ваша оригинальность может вступать в конфликт с приверженностью традициям. Но если вы найдёте практичную золотую середину, то сможете принести обществу немало пользы.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="95"/>
         <source>You prefer to make your own path rather than walk along the trodden path however correct it might be. You will be willing to help others and work hard towards achieving it. You will be innovative and able to express yourself very well.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы предпочитаете прокладывать собственный путь, а не идти по проторённой дороге, какой бы верной она ни была. Вы охотно помогаете другим и готовы упорно трудиться ради этого. Вы новатор и умеете прекрасно выражать свои мысли.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="102"/>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Это идеалистическое сочетание: вы умеете подходить к проблемам беспристрастно. Вам присущи дальновидность, богатое воображение и новаторский дух. У вас гуманная натура. Но будьте внимательны: не ищите отговорок, когда в вас нуждаются.</translation>
     </message>
 </context>
 <context>
@@ -256,73 +256,73 @@
         <location filename="../src/sign/ingresstable.cpp" line="9"/>
         <source>Aries</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Овен</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="11"/>
         <source>Taurus</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Телец</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="13"/>
         <source>Gemini</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Близнецы</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="15"/>
         <source>Cancer</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рак</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="17"/>
         <source>Leo</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лев</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="19"/>
         <source>Virgo</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дева</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="21"/>
         <source>Libra</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Весы</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="23"/>
         <source>Scorpio</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скорпион</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="25"/>
         <source>Sagittarius</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Стрелец</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="27"/>
         <source>Capricorn</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Козерог</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="29"/>
         <source>Aquarius</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Водолей</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="31"/>
         <source>Pisces</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рыбы</translation>
     </message>
 </context>
 <context>
@@ -331,7 +331,7 @@
         <location filename="../src/platform/toolkitmessages.cpp" line="49"/>
         <source>the toolkit stopped</source>
         <extracomment>after &quot;HXFreeQelvaris: &quot; on the error output (and in a box on Windows) when the program cannot go on and the toolkit gave no reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>графическая библиотека прекратила работу</translation>
     </message>
 </context>
 <context>
@@ -340,7 +340,7 @@
         <location filename="../src/web/updatereminder.cpp" line="49"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>question before the first window, Yes and No to answer; keep the line break between the two sentences; &quot;maybe&quot; is the original&apos;s slip for &quot;may be&quot;, translate what it means</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, для этой программы доступно обновление.<byte value="xd"/>Проверить наличие обновлений?</translation>
     </message>
 </context>
 <context>
@@ -349,31 +349,31 @@
         <location filename="../src/result/frmabout.cpp" line="57"/>
         <source>HX Qelvaris describes the placement of Uranus in your birth chart. This new planet is also known as the Revolutionary Planet. This sign shows the rebel side of your personality. Copyright Halvexa, all rights reserved.</source>
         <extracomment>about box text, 8 pt wrapped in 399 x 57 px (about 4 lines); &quot;HX Qelvaris&quot; is the program&apos;s name and Halvexa the maker&apos;s, keep both</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HX Qelvaris описывает положение Урана в вашей натальной карте. Эту высшую планету также называют планетой революции. Знак Урана показывает бунтарскую сторону вашей личности. © Halvexa, все права защищены.</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="63"/>
         <source>Click here to visit %1</source>
         <extracomment>link, %1 the forum&apos;s host name (www.halvexa.example); 310 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перейти на сайт %1</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="66"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <extracomment>offer, 8 pt bold wrapped in 385 x 45 px (3 lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бизнес на дому. Откройте своё интернет-дело и зарабатывайте онлайн. Получите эту программу полностью под брендом вашего сайта.</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="71"/>
         <source>Click here for more details</source>
         <extracomment>link under the offer, 174 x 13 px, one line of 8 pt, right-aligned</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Узнать подробнее</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="82"/>
         <source>&amp;OK</source>
         <extracomment>button, 84 x 23 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
         <extra-keys>frmAbout</extra-keys>
     </message>
 </context>
@@ -383,55 +383,55 @@
         <location filename="../src/result/frmdisplay.cpp" line="51"/>
         <source>Uranus in Your Chart is Placed in</source>
         <extracomment>second heading, the sign follows on the line below; 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уран в вашей карте находится в знаке</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="76"/>
         <source>Uranus is known as the Rebellion Planet</source>
         <extracomment>first heading, 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уран называют планетой бунтарства</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="89"/>
         <location filename="../src/result/frmdisplay.cpp" line="116"/>
         <source>&amp;Back</source>
         <extracomment>button back to the main window, 385 x 31 px, one line of 8 pt bold, and the same entry of the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
         <extra-keys>frmDisplay frmDisplay-file</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="94"/>
         <source>&amp;Exit</source>
         <extracomment>button, 81 x 31 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
         <extra-keys>frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="114"/>
         <source>&amp;File</source>
         <extracomment>menu bar entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
         <extra-keys>frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="120"/>
         <source>E&amp;xit</source>
         <extracomment>File menu entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
         <extra-keys>frmDisplay-file</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="124"/>
         <source>&amp;Check for Software Update</source>
         <extracomment>Help menu entry; the main window&apos;s has its access key elsewhere</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проверить обновления</translation>
         <extra-keys>frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="147"/>
         <source>%1 %2. %3</source>
         <extracomment>what a screen reader says of the result window: %1 the second heading, %2 the sign, %3 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2. %3</translation>
     </message>
 </context>
 <context>
@@ -440,72 +440,72 @@
         <location filename="../src/entry/frmmain.cpp" line="98"/>
         <source>HX Qelvaris describes your characteristics based on the placement of Uranus in your birth chart. Uranus is a modern planet which is considered to be the planet of revolution or rebellion. This sign describes the unconventional and radical side of your personality based on the placement of the planet in different signs.</source>
         <extracomment>introduction at the top, centred, 8 pt bold wrapped in 457 x 65 px (about 5 lines); &quot;HX Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HX Qelvaris описывает черты вашего характера по положению Урана в вашей натальной карте. Уран — одна из высших планет, её считают планетой революции и бунтарства. Знак, в котором стоит Уран, раскрывает нестандартную и радикальную сторону вашей личности.</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="112"/>
         <location filename="../src/entry/frmmain.cpp" line="190"/>
         <source>Find My &amp;Qelvaris</source>
         <extracomment>the big find button, 401 x 41 px, one line of 9 pt bold, and the same entry of the File menu; &quot;Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти мой Qelvaris</translation>
         <extra-keys>frmMain frmMain-file</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="117"/>
         <source>&amp;Exit</source>
         <extracomment>button, 68 x 31 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
         <extra-keys>frmMain</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="142"/>
         <source>Name</source>
         <extracomment>heading left of the name box, 37 x 13 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="144"/>
         <source>Date Of Birth</source>
         <extracomment>heading left of the three date lists, 83 x 13 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дата рожд.</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="146"/>
         <source>Date</source>
         <extracomment>heading above the day list (day of the month), 27 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="148"/>
         <source>Month</source>
         <extracomment>heading above the month list, 40 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="150"/>
         <source>Year</source>
         <extracomment>heading above the year list, 26 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Год</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="188"/>
         <source>&amp;File</source>
         <extracomment>menu bar entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
         <extra-keys>frmMain</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="194"/>
         <source>E&amp;xit</source>
         <extracomment>File menu entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
         <extra-keys>frmMain-file</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="198"/>
         <source>Check for Software &amp;Update</source>
         <extracomment>Help menu entry; the result window&apos;s has its access key elsewhere</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проверить о&amp;бновления</translation>
         <extra-keys>frmMain-help</extra-keys>
     </message>
 </context>
@@ -515,80 +515,80 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="56"/>
         <source>If you have enjoyed this software you will surely be interested in our other Orvane Softwares. From a single software, we have now grown to become the world’s largest resource of orvane softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>first paragraph of the other-programs panel (9 pt wrapped in 233 x 257 px together with the second one, about 19 lines in all); &quot;Orvane Softwares&quot; is the suite&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Если вам понравилась эта программа, вас наверняка заинтересуют и другие программы Orvane Softwares. Начав с одной-единственной программы, мы стали крупнейшей в мире коллекцией программ Orvane. Астрология, экстрасенсорика, таро, нумерология, оккультизм — у нас есть программы на любую тему, и каждый найдёт то, что ему интересно.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="64"/>
         <source>All the programs in the Orvane Softwares suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
         <extracomment>second paragraph of the other-programs panel, after the first; keep the blank at its end</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Все программы Orvane Softwares просты и удобны. Они не только увлекательны, но и очень познавательны. Попробуйте их уже сегодня и поделитесь впечатлениями с друзьями и близкими. </translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Программы Orvane Softwares, как эта, живут только благодаря вашей поддержке. Лучший способ поддержать Halvexa — регулярно заходить на %1 и участвовать в обсуждениях на форуме.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), three times</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заходите на %1 регулярно. Поддержите %1 — участвуйте в обсуждениях и других мероприятиях. Без ваших регулярных визитов на %1 эти программы не выживут.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="118"/>
         <source>%1 is a FREE online discussion forum for all things orvane. To help %1 develop and maintain this software visit Halvexa regularly.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — БЕСПЛАТНЫЙ онлайн-форум обо всём, что связано с Orvane. Чтобы помочь %1 развивать и поддерживать эту программу, регулярно заходите на Halvexa.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сайту %1 нужна ваша помощь! Просто заходите на %1 регулярно и участвуйте в обсуждениях и мероприятиях — так вы поможете нам развивать Orvane Softwares.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="173"/>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>link drawn as a check box, one line of 14 pt in 479 x 37 px with the box; %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перейти на %1</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="181"/>
         <source>A link: opens the forum&apos;s home page in your web browser. The box does not stay checked.</source>
         <extracomment>what a screen reader says of the check box above; not shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка: открывает главную страницу форума в веб-браузере. Флажок не остаётся отмеченным.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="186"/>
         <source>E&amp;xit</source>
         <extracomment>button that ends the program, 83 x 25 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
         <extra-keys>frmNagScreen2</extra-keys>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="194"/>
         <source>Download Orvane Softwares</source>
         <extracomment>caption of the other-programs panel, one line of 10 pt bold in 249 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачать Orvane Softwares</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="202"/>
         <source>Click Here To Visit Orvane Softwares</source>
         <extracomment>link at the foot of the other-programs panel, one line of 9 pt bold in 244 px (the font shrinks down to 6 pt to fit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перейти на сайт Orvane Softwares</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="227"/>
         <source>Refer A Friend</source>
         <extracomment>caption of the refer-a-friend panel, one line of 10 pt bold in 471 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Порекомендуйте нас другу</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="244"/>
         <source>Refer A Friend &amp;Now</source>
         <extracomment>button that sends the form, 225 x 19 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отправить рекомендацию</translation>
         <extra-keys>frmNagScreen2</extra-keys>
     </message>
 </context>
@@ -598,67 +598,67 @@
         <location filename="../src/web/tellafriend.cpp" line="37"/>
         <source>Email Address Cannot Contain Space</source>
         <extracomment>message box text: a blank was typed in an e-mail field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Адрес электронной почты не может содержать пробелы.</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="62"/>
         <source>Please Enter Distinct Email Addresses</source>
         <extracomment>message box text: both e-mail fields hold the same text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, укажите два разных адреса электронной почты.</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="68"/>
         <source>Please Enter Proper Email Address</source>
         <extracomment>message box text: an e-mail field lacks &quot;@&quot; or &quot;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, укажите правильный адрес электронной почты.</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="76"/>
         <source>Please Enter Your Name</source>
         <extracomment>message box text: the form&apos;s name field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, введите своё имя.</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="79"/>
         <source>Please Enter Your Message</source>
         <extracomment>message box text: the form&apos;s message field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, введите сообщение.</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="82"/>
         <source>Please Enter Your Friend&apos;s Name</source>
         <extracomment>message box text: the field of the friend&apos;s name is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, введите имя друга.</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="32"/>
         <source>Your Name</source>
         <extracomment>placeholder in the refer-a-friend form&apos;s name field, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваше имя</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="34"/>
         <source>Your Email Address</source>
         <extracomment>placeholder in the refer-a-friend form&apos;s e-mail field, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваш e-mail</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="36"/>
         <source>Friend&apos;s Name</source>
         <extracomment>placeholder in the field of the friend&apos;s name, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Имя друга</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="38"/>
         <source>Friend&apos;s Email Address</source>
         <extracomment>placeholder in the field of the friend&apos;s e-mail address, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail друга</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="40"/>
         <source>Your Message</source>
         <extracomment>placeholder in the message field, a text box kept out of sight</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваше сообщение</translation>
     </message>
 </context>
 <context>
@@ -667,7 +667,7 @@
         <location filename="../src/app/startup.cpp" line="30"/>
         <source>Application is already running</source>
         <extracomment>message box text: the program was started a second time while it runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Программа уже запущена.</translation>
     </message>
 </context>
 </TS>

@@ -7,31 +7,31 @@
         <location filename="../src/entry/birthdata.cpp" line="27"/>
         <source>Please Enter Your Name</source>
         <extracomment>message box text: the name box is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入你的姓名。</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="32"/>
         <source>Please Enter Correct Date of Birth!</source>
         <extracomment>message box text: 30 or 31 February was chosen; the English form differs from the next message by one space only, keep a translation that reads well</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入正确的出生日期！</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="36"/>
         <source>Please Enter Correct Date of Birth !</source>
         <extracomment>message box text: the 31st of a month with 30 days was chosen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入正确的出生日期！</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="40"/>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>message box text: 29 February of a year that is not a leap year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入正确的日期或月份！</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="47"/>
         <source>Please Enter only Letters</source>
         <extracomment>message box text: a key other than a letter or a blank was typed in the name box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请只输入英文字母。</translation>
     </message>
 </context>
 <context>
@@ -40,73 +40,73 @@
         <location filename="../src/sign/ingresstable.h" line="23"/>
         <source>January</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="25"/>
         <source>February</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>二月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="27"/>
         <source>March</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>三月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="29"/>
         <source>April</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>四月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="31"/>
         <source>May</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>五月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="33"/>
         <source>June</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>六月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="35"/>
         <source>July</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>七月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="37"/>
         <source>August</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>八月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="39"/>
         <source>September</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>九月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="41"/>
         <source>October</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>十月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="43"/>
         <source>November</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>十一月</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="45"/>
         <source>December</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>十二月</translation>
     </message>
 </context>
 <context>
@@ -115,42 +115,42 @@
         <location filename="../src/web/outreachmenus.cpp" line="36"/>
         <source>&amp;Help</source>
         <extracomment>menu bar entry of the main and the result window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="40"/>
         <source>&amp;Online Help</source>
         <extracomment>Help menu entry: opens the help page in the browser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在线帮助(&amp;O)</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="43"/>
         <source>&amp;Visit Us Online</source>
         <extracomment>Help menu entry: opens the maker&apos;s home page in the browser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>访问我们的网站(&amp;V)</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="49"/>
         <source>&amp;About Software</source>
         <extracomment>Help menu entry: opens the about box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关于本软件(&amp;A)</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="55"/>
         <source>&amp;Donate</source>
         <extracomment>menu bar entry that opens the donation page in the browser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>捐助(&amp;D)</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/web/outreachmenus.cpp" line="59"/>
         <source>Make Money &amp;Online</source>
         <extracomment>menu bar entry, always greyed out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在线赚钱(&amp;O)</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
 </context>
@@ -160,19 +160,19 @@
         <location filename="../src/web/promotion.cpp" line="20"/>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit %1 Now</source>
         <extracomment>link across the top of the main and the result window, 9 pt bold underlined, centred in 454 x 29 px (2 lines); %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最受欢迎的 Orvane 在线论坛，Orvane 资源一应俱全。立即访问 %1！</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>让本软件冠上你网站的名字，提升网站的用户忠诚度和访问量。在这里放上你网站的名称和链接，详情请参阅“帮助”。点击此处了解联合品牌的更多信息。</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>居家创业好机会！开创你自己的网络事业，在线赚钱。让本软件完全以你网站的品牌发布。点击此处了解详情。</translation>
     </message>
 </context>
 <context>
@@ -181,73 +181,73 @@
         <location filename="../src/result/signdescriptions.cpp" line="20"/>
         <source>You are a firm believer in your ideas and will make the utmost effort to make the world see it. And you may go to extreme measures to achieve this. Be careful not to develop this attitude. You may a bit prejudiced in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你对自己的想法深信不疑，会竭尽全力让全世界都认同它，甚至可能为此采取极端手段。注意别让这种态度愈演愈烈。你的想法可能有些偏颇。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
         <source>This may not be a very comfortable placement. Uranus represents change and Taurus prefers stability. So you may either run after material possessions and save for the rainy day or live life not caring about the future. You may be very obstinate and inflexible with your views or not at all certain about anything. If you are able to have the right balance between the two, you can live a completely enjoyable and practical life.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这个位置可能不太舒服。天王星代表变化，而金牛座偏爱稳定。因此，你要么追逐物质财富、未雨绸缪，要么活在当下、不顾将来。你可能在观点上非常固执、毫不变通，也可能对任何事都拿不定主意。如果能在两者之间找到恰当的平衡，你就能过上既愉快又踏实的生活。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="36"/>
         <source>This is a great combination and will make you a very lively person full of enthusiasm and ideas. But you may also jump into things without giving a second thought. Be careful of stress and nervous energy. Try different relaxation techniques.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这是一个很棒的组合，会让你成为一个充满热情和点子、活力四射的人。但你也可能不假思索就一头扎进某件事里。要留意压力和神经紧张，不妨试试各种放松的方法。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="43"/>
         <source>You may rebel against very specific things. This may have to do specially with your family as you would like to bring up your kinds in a totally different ay than you have been brought up. You may be imaginative and creative in your thinking. But the cold logical thinking of Uranus may affect the emotions of a Cancer. So you will need to learn to relax and enjoy the positive aspects of both.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的叛逆可能只针对某些非常具体的事情，尤其可能与家庭有关：你希望用与自己成长经历完全不同的方式来养育孩子。你的思维富有想象力和创造力。但天王星冷静的逻辑思维可能会冲击巨蟹座细腻的情感。所以你需要学会放松，享受两者积极的一面。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="52"/>
         <source>This signifies power and leadership. You will be good at drama and public speaking. But this can also make you seem cold and calculative to others. You are physically very active and are very innovative in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这个位置象征力量与领导力。你擅长表演和公开演讲，但这也可能让别人觉得你冷漠、工于心计。你精力充沛、好动，思维也极具创新性。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="59"/>
         <source>This combination may not be too great. But you can make peace. You will have issues with all mundane things and will accept changes only if they are made on your terms. Uranus is full of original ideas while Virgo prefers to go the conventional way. You will need to find the right balance and learn to relax.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这个组合也许不算理想，但你可以与之和平相处。你对一切琐碎的日常事务都容易有意见，只有按你的条件进行的改变，你才会接受。天王星充满新奇的想法，而处女座更愿意走传统的老路。你需要找到恰当的平衡，并学会放松。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="67"/>
         <source>You can be a very loving and caring person but scared to make a commitment. You will make innovative discoveries in your relationships and generally be very well socially accepted. You will have to learn to compromise to maintain good relationships.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你可以是一个非常有爱心、体贴的人，却害怕做出承诺。你会在人际关系中有创新的发现，通常也很受大家欢迎。为了维持良好的关系，你需要学会妥协。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="74"/>
         <source>This may be a time for a total makeover. You may change yourself for the better and be happy about it. You are very independent and courageous. You are careful not to display your feelings. You are always ready to try out the forbidden stuff, be it sex or drugs.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这可能是你彻底改头换面的时期。你也许会让自己变得更好，并为此感到快乐。你非常独立、勇敢，也很注意不流露自己的感情。无论是性还是毒品，你总是跃跃欲试，想去尝试被禁止的东西。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="81"/>
         <source>You are always looking for innovative and original ideas and fascinated by technology. You are an optimist and always out to find unconventional ways to do well to others. You love long journeys and exploration trips.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你总在寻找新颖独到的点子，并对科技着迷。你是个乐观主义者，总想用不落俗套的方式去帮助他人。你热爱长途旅行和探险之旅。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="88"/>
         <source>This may be a conflicting match. Your originality may conflict with your conventional approach. But if you can find a practical mid way approach then you can do a lot of good to society.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这可能是一个充满矛盾的组合。你的独创性可能与你循规蹈矩的做法相冲突。但如果能找到一条务实的中间道路，你就能为社会做出很大贡献。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="95"/>
         <source>You prefer to make your own path rather than walk along the trodden path however correct it might be. You will be willing to help others and work hard towards achieving it. You will be innovative and able to express yourself very well.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你宁愿开辟自己的道路，也不愿沿着前人踏过的路走，无论那条路多么正确。你乐于帮助他人，并会为此努力付出。你富有创新精神，也非常善于表达自己。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="102"/>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这是一个理想主义的组合，你能以中立的态度看待问题。你富有远见，同时兼具想象力和创新精神。你天性仁厚博爱。但要注意，在别人需要你的时候，不要找借口推脱。</translation>
     </message>
 </context>
 <context>
@@ -256,73 +256,73 @@
         <location filename="../src/sign/ingresstable.cpp" line="9"/>
         <source>Aries</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>白羊座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="11"/>
         <source>Taurus</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>金牛座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="13"/>
         <source>Gemini</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>双子座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="15"/>
         <source>Cancer</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>巨蟹座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="17"/>
         <source>Leo</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>狮子座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="19"/>
         <source>Virgo</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>处女座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="21"/>
         <source>Libra</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>天秤座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="23"/>
         <source>Scorpio</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>天蝎座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="25"/>
         <source>Sagittarius</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>射手座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="27"/>
         <source>Capricorn</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>摩羯座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="29"/>
         <source>Aquarius</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>水瓶座</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.cpp" line="31"/>
         <source>Pisces</source>
         <extracomment>name of a zodiac sign, shown alone as the result: one line, up to 280 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>双鱼座</translation>
     </message>
 </context>
 <context>
@@ -331,7 +331,7 @@
         <location filename="../src/platform/toolkitmessages.cpp" line="49"/>
         <source>the toolkit stopped</source>
         <extracomment>after &quot;HXFreeQelvaris: &quot; on the error output (and in a box on Windows) when the program cannot go on and the toolkit gave no reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>工具包已停止运行</translation>
     </message>
 </context>
 <context>
@@ -340,7 +340,7 @@
         <location filename="../src/web/updatereminder.cpp" line="49"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>question before the first window, Yes and No to answer; keep the line break between the two sentences; &quot;maybe&quot; is the original&apos;s slip for &quot;may be&quot;, translate what it means</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>本软件可能有可用的更新。<byte value="xd"/>是否检查更新？</translation>
     </message>
 </context>
 <context>
@@ -349,31 +349,31 @@
         <location filename="../src/result/frmabout.cpp" line="57"/>
         <source>HX Qelvaris describes the placement of Uranus in your birth chart. This new planet is also known as the Revolutionary Planet. This sign shows the rebel side of your personality. Copyright Halvexa, all rights reserved.</source>
         <extracomment>about box text, 8 pt wrapped in 399 x 57 px (about 4 lines); &quot;HX Qelvaris&quot; is the program&apos;s name and Halvexa the maker&apos;s, keep both</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HX Qelvaris 解读你本命盘中天王星的位置。这颗新行星也被称为“革命之星”，它所在的星座展现了你性格中叛逆的一面。Halvexa 版权所有，保留一切权利。</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="63"/>
         <source>Click here to visit %1</source>
         <extracomment>link, %1 the forum&apos;s host name (www.halvexa.example); 310 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>点击此处访问 %1</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="66"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <extracomment>offer, 8 pt bold wrapped in 385 x 45 px (3 lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>居家创业好机会！开创你自己的网络事业，在线赚钱。让本软件完全以你网站的品牌发布。</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="71"/>
         <source>Click here for more details</source>
         <extracomment>link under the offer, 174 x 13 px, one line of 8 pt, right-aligned</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>点击此处了解详情</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="82"/>
         <source>&amp;OK</source>
         <extracomment>button, 84 x 23 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
         <extra-keys>frmAbout</extra-keys>
     </message>
 </context>
@@ -383,55 +383,55 @@
         <location filename="../src/result/frmdisplay.cpp" line="51"/>
         <source>Uranus in Your Chart is Placed in</source>
         <extracomment>second heading, the sign follows on the line below; 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的星盘中天王星落在</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="76"/>
         <source>Uranus is known as the Rebellion Planet</source>
         <extracomment>first heading, 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>天王星被称为“叛逆之星”</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="89"/>
         <location filename="../src/result/frmdisplay.cpp" line="116"/>
         <source>&amp;Back</source>
         <extracomment>button back to the main window, 385 x 31 px, one line of 8 pt bold, and the same entry of the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>返回(&amp;B)</translation>
         <extra-keys>frmDisplay frmDisplay-file</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="94"/>
         <source>&amp;Exit</source>
         <extracomment>button, 81 x 31 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;E)</translation>
         <extra-keys>frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="114"/>
         <source>&amp;File</source>
         <extracomment>menu bar entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
         <extra-keys>frmDisplay</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="120"/>
         <source>E&amp;xit</source>
         <extracomment>File menu entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
         <extra-keys>frmDisplay-file</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="124"/>
         <source>&amp;Check for Software Update</source>
         <extracomment>Help menu entry; the main window&apos;s has its access key elsewhere</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>检查软件更新(&amp;C)</translation>
         <extra-keys>frmDisplay-help</extra-keys>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="147"/>
         <source>%1 %2. %3</source>
         <extracomment>what a screen reader says of the result window: %1 the second heading, %2 the sign, %3 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2。%3</translation>
     </message>
 </context>
 <context>
@@ -440,72 +440,72 @@
         <location filename="../src/entry/frmmain.cpp" line="98"/>
         <source>HX Qelvaris describes your characteristics based on the placement of Uranus in your birth chart. Uranus is a modern planet which is considered to be the planet of revolution or rebellion. This sign describes the unconventional and radical side of your personality based on the placement of the planet in different signs.</source>
         <extracomment>introduction at the top, centred, 8 pt bold wrapped in 457 x 65 px (about 5 lines); &quot;HX Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HX Qelvaris 根据你本命盘中天王星的位置来描述你的性格特点。天王星是一颗现代行星，被视为革命与叛逆之星。天王星落在不同的星座，展现出你性格中特立独行、激进的一面。</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="112"/>
         <location filename="../src/entry/frmmain.cpp" line="190"/>
         <source>Find My &amp;Qelvaris</source>
         <extracomment>the big find button, 401 x 41 px, one line of 9 pt bold, and the same entry of the File menu; &quot;Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>查看我的 Qelvaris(&amp;Q)</translation>
         <extra-keys>frmMain frmMain-file</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="117"/>
         <source>&amp;Exit</source>
         <extracomment>button, 68 x 31 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;E)</translation>
         <extra-keys>frmMain</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="142"/>
         <source>Name</source>
         <extracomment>heading left of the name box, 37 x 13 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="144"/>
         <source>Date Of Birth</source>
         <extracomment>heading left of the three date lists, 83 x 13 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出生日期</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="146"/>
         <source>Date</source>
         <extracomment>heading above the day list (day of the month), 27 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="148"/>
         <source>Month</source>
         <extracomment>heading above the month list, 40 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="150"/>
         <source>Year</source>
         <extracomment>heading above the year list, 26 x 13 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="188"/>
         <source>&amp;File</source>
         <extracomment>menu bar entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
         <extra-keys>frmMain</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="194"/>
         <source>E&amp;xit</source>
         <extracomment>File menu entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
         <extra-keys>frmMain-file</extra-keys>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="198"/>
         <source>Check for Software &amp;Update</source>
         <extracomment>Help menu entry; the result window&apos;s has its access key elsewhere</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>检查软件更新(&amp;U)</translation>
         <extra-keys>frmMain-help</extra-keys>
     </message>
 </context>
@@ -515,80 +515,80 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="56"/>
         <source>If you have enjoyed this software you will surely be interested in our other Orvane Softwares. From a single software, we have now grown to become the world’s largest resource of orvane softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>first paragraph of the other-programs panel (9 pt wrapped in 233 x 257 px together with the second one, about 19 lines in all); &quot;Orvane Softwares&quot; is the suite&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>如果你喜欢这款软件，一定也会对我们其他的 Orvane Softwares 感兴趣。我们从一款软件起步，如今已发展成为全球最大的 Orvane 软件资源库。无论是占星、通灵、塔罗、数字命理还是神秘学，我们在各个领域都有相应的程序，让用户可以根据自己的兴趣自由选择。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="64"/>
         <source>All the programs in the Orvane Softwares suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
         <extracomment>second paragraph of the other-programs panel, after the first; keep the blank at its end</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Softwares 系列中的所有程序都简单易用，不仅有趣，而且内容丰富。今天就来试试，并与亲友分享你的体验吧。 </translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>像本软件这样的 Orvane 软件，只有在你的支持下才能开发和维护。支持 Halvexa 的最好方式，就是经常访问 %1，参与论坛上的讨论和其他活动。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), three times</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请经常访问 %1。参与讨论和其他活动，为 %1 提供支持。如果你不经常访问 %1，这些软件就无法得到支持和维护。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="118"/>
         <source>%1 is a FREE online discussion forum for all things orvane. To help %1 develop and maintain this software visit Halvexa regularly.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 是一个免费的在线论坛，涵盖 Orvane 的方方面面。为了帮助 %1 开发和维护本软件，请经常访问 Halvexa。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要你的帮助。你只需经常访问 %1，参与各种讨论和活动，就能帮助我们维护并开发更多 Orvane 软件。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="173"/>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>link drawn as a check box, one line of 14 pt in 479 x 37 px with the box; %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>点击此处立即访问 %1</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="181"/>
         <source>A link: opens the forum&apos;s home page in your web browser. The box does not stay checked.</source>
         <extracomment>what a screen reader says of the check box above; not shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>链接：在网页浏览器中打开论坛主页。复选框不会保持勾选状态。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="186"/>
         <source>E&amp;xit</source>
         <extracomment>button that ends the program, 83 x 25 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
         <extra-keys>frmNagScreen2</extra-keys>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="194"/>
         <source>Download Orvane Softwares</source>
         <extracomment>caption of the other-programs panel, one line of 10 pt bold in 249 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下载 Orvane Softwares</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="202"/>
         <source>Click Here To Visit Orvane Softwares</source>
         <extracomment>link at the foot of the other-programs panel, one line of 9 pt bold in 244 px (the font shrinks down to 6 pt to fit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>点击访问 Orvane Softwares</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="227"/>
         <source>Refer A Friend</source>
         <extracomment>caption of the refer-a-friend panel, one line of 10 pt bold in 471 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>推荐给朋友</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="244"/>
         <source>Refer A Friend &amp;Now</source>
         <extracomment>button that sends the form, 225 x 19 px, one line of 8 pt bold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>立即推荐给朋友(&amp;N)</translation>
         <extra-keys>frmNagScreen2</extra-keys>
     </message>
 </context>
@@ -598,67 +598,67 @@
         <location filename="../src/web/tellafriend.cpp" line="37"/>
         <source>Email Address Cannot Contain Space</source>
         <extracomment>message box text: a blank was typed in an e-mail field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件地址不能包含空格。</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="62"/>
         <source>Please Enter Distinct Email Addresses</source>
         <extracomment>message box text: both e-mail fields hold the same text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入两个不同的电子邮件地址。</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="68"/>
         <source>Please Enter Proper Email Address</source>
         <extracomment>message box text: an e-mail field lacks &quot;@&quot; or &quot;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的电子邮件地址。</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="76"/>
         <source>Please Enter Your Name</source>
         <extracomment>message box text: the form&apos;s name field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入你的姓名。</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="79"/>
         <source>Please Enter Your Message</source>
         <extracomment>message box text: the form&apos;s message field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入留言。</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="82"/>
         <source>Please Enter Your Friend&apos;s Name</source>
         <extracomment>message box text: the field of the friend&apos;s name is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入朋友的姓名。</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="32"/>
         <source>Your Name</source>
         <extracomment>placeholder in the refer-a-friend form&apos;s name field, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的姓名</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="34"/>
         <source>Your Email Address</source>
         <extracomment>placeholder in the refer-a-friend form&apos;s e-mail field, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的电子邮件地址</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="36"/>
         <source>Friend&apos;s Name</source>
         <extracomment>placeholder in the field of the friend&apos;s name, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>朋友的姓名</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="38"/>
         <source>Friend&apos;s Email Address</source>
         <extracomment>placeholder in the field of the friend&apos;s e-mail address, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>朋友的电子邮件地址</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="40"/>
         <source>Your Message</source>
         <extracomment>placeholder in the message field, a text box kept out of sight</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的留言</translation>
     </message>
 </context>
 <context>
@@ -667,7 +667,7 @@
         <location filename="../src/app/startup.cpp" line="30"/>
         <source>Application is already running</source>
         <extracomment>message box text: the program was started a second time while it runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>应用程序已在运行。</translation>
     </message>
 </context>
 </TS>

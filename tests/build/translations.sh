@@ -18,7 +18,7 @@ source_folder=${1:?usage: $0 SOURCE_FOLDER LUPDATE [TRANSLATIONS_FOLDER]}
 lupdate=${2:?usage: $0 SOURCE_FOLDER LUPDATE [TRANSLATIONS_FOLDER]}
 translations=${3:-$source_folder/translations}
 
-finished_languages=""
+finished_languages="de fr es pt_BR it ru pl tr ja zh_CN"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
