@@ -32,19 +32,22 @@ constexpr Look::Placement placements[] = {
     {"Frame1", nullptr, 0, 600, 7140, 3975},
     {"Label3", "Frame1", 120, 360, 6855, 975},
     {"Picture1", "Frame1", 563, 1560, 6015, 1575},
-    {"Label1", "Picture1", 240, 330, 555, 195},
+    // The headings reach to the end of the box or list they stand over (the
+    // two on the left to the lists' column), wider than first designed, so
+    // their words fit in every language; left-aligned, they look the same.
+    {"Label1", "Picture1", 240, 330, 1380, 195},
     {"txtName", "Picture1", 1680, 240, 3735, 375},
-    {"Label5", "Picture1", 1920, 720, 405, 195},
-    // Wider than first designed, so "Month" fits in fonts wider than Verdana.
-    {"Label7", "Picture1", 3240, 720, 600, 195},
-    {"Label6", "Picture1", 4680, 720, 390, 195},
-    {"Label2", "Picture1", 240, 1020, 1245, 195},
+    {"Label5", "Picture1", 1920, 720, 660, 195},
+    {"Label7", "Picture1", 3240, 720, 1020, 195},
+    {"Label6", "Picture1", 4680, 720, 780, 195},
+    {"Label2", "Picture1", 240, 1020, 1380, 195},
     {"cboDate", "Picture1", 1680, 960, 900, 315},
     {"cboMonth", "Picture1", 2760, 960, 1500, 315},
     {"cboYear", "Picture1", 4440, 960, 1020, 315},
     {"cmdNext", "Frame1", 563, 3240, 6015, 615},
     {"Frame5", nullptr, 0, 4680, 7140, 855},
-    {"cmdExit", "Frame5", 6000, 195, 1020, 465},
+    // Two pixels wider to the left than first designed, for "Beenden".
+    {"cmdExit", "Frame5", 5970, 195, 1050, 465},
     // Back to front: the full-branding offer starts in front.
     {"lblCobrand", "Frame5", 120, 165, 5745, 615},
     {"lblFullBrand", "Frame5", 120, 165, 5745, 615},

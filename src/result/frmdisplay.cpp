@@ -30,9 +30,11 @@ constexpr Look::Placement placements[] = {
     {"Frame2", nullptr, 0, 0, 7095, 735},
     {"Label61", "Frame2", 60, 160, 6960, 465},
     {"fraRebellionSign", nullptr, 0, 720, 7095, 3375 + extraHeight},
-    {"Label15", "fraRebellionSign", 847, 720, 5400, 210},
-    {"Label14", "fraRebellionSign", 847, 1200, 5400, 210},
-    {"lblRebellionSign", "fraRebellionSign", 2752, 1560, 1590, 210},
+    // One pixel taller above and below than first designed, around the same
+    // centre: the Japanese and Chinese fonts' lines are that much taller.
+    {"Label15", "fraRebellionSign", 847, 705, 5400, 240},
+    {"Label14", "fraRebellionSign", 847, 1185, 5400, 240},
+    {"lblRebellionSign", "fraRebellionSign", 2752, 1545, 1590, 240},
     {"lblSignDesc", "fraRebellionSign", 120, 2040, 6855, 1095 + extraHeight + 180},
     {"cmdBack", nullptr, 0, 4160 + extraHeight, 5775, 465},
     {"cmdExit", nullptr, 5880, 4160 + extraHeight, 1215, 465},
