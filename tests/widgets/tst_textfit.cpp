@@ -60,14 +60,22 @@ public:
     }
 
 private:
-    void check(bool fits, QWidget *window, QObject *control, const QString &text)
+    // A misfit names the control, its text, and the size the text needs
+    // against the room it has, so a translator sees how much to cut.
+    void check(bool fits, QWidget *window, QObject *control, const QString &text, QSize needed = {},
+               QSize room = {})
     {
-        if (!fits)
-            misfits.append(QStringLiteral("%1.%2: \"%3\"").arg(window->objectName(),
-                                                             control->objectName().isEmpty()
-                                                                 ? QLatin1String(control->metaObject()->className())
-                                                                 : control->objectName(),
-                                                             text));
+        if (fits)
+            return;
+        QString line = QStringLiteral("%1.%2: \"%3\"").arg(window->objectName(),
+                                                          control->objectName().isEmpty()
+                                                              ? QLatin1String(control->metaObject()->className())
+                                                              : control->objectName(),
+                                                          text);
+        if (needed.isValid())
+            line += QStringLiteral(" needs %1x%2 in %3x%4")
+                        .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+        misfits.append(line);
     }
 
     void label(QWidget *window, QLabel *label)
@@ -81,7 +89,7 @@ private:
         // Inside its container as well: labels sized to their text grow.
         const bool inside = label->x() + label->width() <= label->parentWidget()->width();
         check(needed.width() <= room.width() && needed.height() <= room.height() && inside, window, label,
-              label->text());
+              label->text(), needed.size(), room.size());
     }
 
     void button(QWidget *window, QAbstractButton *button)
@@ -97,7 +105,7 @@ private:
             extraWidth = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
                 + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
         check(text.width() + extraWidth <= button->width() && text.height() <= button->height(), window,
-              button, button->text());
+              button, button->text(), text + QSize(extraWidth, 0), button->size());
     }
 
     void groupBox(QWidget *window, QGroupBox *frame)
