@@ -42,8 +42,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Pages open through xdg-open, which hands them to the user's browser. In a
 # Wayland session the program runs through Xwayland, where its exit window
 # can stay on top; Qt's Wayland platform lets it start in a session that has
-# no Xwayland at all.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# no Xwayland at all. Qt's own translations give its buttons and menus
+# (Yes, No, a text box's context menu) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake.in CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
