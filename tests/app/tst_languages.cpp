@@ -8,6 +8,7 @@
 #include "common/seamrecorder.h"
 #include "entry/frmmain.h"
 #include "result/frmdisplay.h"
+#include "sign/ingresstable.h"
 #include "web/tellafriend.h"
 #include "widgets/forms.h"
 
@@ -34,6 +35,8 @@ private slots:
     void gettextRules();
     void everyShippedLanguageIsBuiltIn();
     void germanStartSpeaksGerman();
+    void findGivesTheSameSignInEveryLanguage_data();
+    void findGivesTheSameSignInEveryLanguage();
     void unusableTranslationLeavesEnglish_data();
     void unusableTranslationLeavesEnglish();
 
@@ -187,6 +190,43 @@ void tst_Languages::germanStartSpeaksGerman()
     if (!QFile::exists(qtFolder() + QStringLiteral("/qtbase_de.qm")))
         QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
     QCOMPARE(yesButtonText(), QStringLiteral("&Ja"));
+}
+
+void tst_Languages::findGivesTheSameSignInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedTranslations)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every change of sign in the table, its first day and the day before, found
+// through each language's lists: the sign shown is the translation of the one
+// the English decision gives.
+void tst_Languages::findGivesTheSameSignInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QCOMPARE(installTranslations({language}, QStringLiteral(":/i18n/qelvaris_"), qtFolder()), language);
+
+    frmMain *window = form<frmMain>();
+    window->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA"));
+    auto *days = window->findChild<QComboBox *>(QStringLiteral("cboDate"));
+    auto *months = window->findChild<QComboBox *>(QStringLiteral("cboMonth"));
+    auto *years = window->findChild<QComboBox *>(QStringLiteral("cboYear"));
+    auto *find = window->findChild<QPushButton *>(QStringLiteral("cmdNext"));
+    for (const Ingress &row : ingressTable) {
+        const QDate first(row.year, row.month, row.firstDay);
+        for (const QDate &date : {first.addDays(-1), first}) {
+            if (date.year() < 1900)
+                continue;
+            days->setCurrentIndex(date.day() - 1);
+            months->setCurrentIndex(date.month() - 1);
+            years->setCurrentIndex(years->findText(QString::number(date.year())));
+            find->click();
+            const char *english = signName(signOn(date.year(), date.month(), date.day()));
+            QVERIFY2(seams->messages.isEmpty(), qPrintable(date.toString(Qt::ISODate)));
+            QCOMPARE(loadedForm<frmDisplay>()->rebellionSign(), QCoreApplication::translate("Signs", english));
+        }
+    }
 }
 
 void tst_Languages::unusableTranslationLeavesEnglish_data()
