@@ -26,6 +26,12 @@ install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES ${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt DESTINATION .)
+# Qt's own words (Yes, No, a text box's menu) in the program's languages,
+# from the build machine's Qt translations: Debian's qt6-translations-l10n.
+set(HX_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH "Qt's .qm translations to ship")
+foreach(language IN LISTS hx_languages)
+    install(FILES ${HX_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION translations)
+endforeach()
 # Debug information is for the build folder, not for users' disks.
 find_program(HX_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
 # Only what this install wrote, never other files of the prefix.
