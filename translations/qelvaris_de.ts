@@ -166,7 +166,7 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Deine Marke in dieser Software: mehr Besuchertreue und Traffic für deine Website. Hier stehen Name &amp;&amp; Link deiner Seite. Details unter „Hilfe“. Mehr zum Co-Branding: hier klicken.</translation>
+        <translation>Deine Marke in dieser Software: mehr Besuchertreue und Traffic für deine Website. Hier stehen Name &amp;&amp; Link deiner Seite. Siehe „Hilfe“. Mehr zum Co-Branding: hier klicken.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -527,13 +527,13 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>Orvane Softwares wie dieses Programm entstehen und bestehen nur mit deiner Unterstützung. Am besten unterstützt du Halvexa, indem du regelmäßig %1 besuchst und bei den Diskussionen und anderen Aktionen im Forum mitmachst.</translation>
+        <translation>Orvane Softwares wie dieses Programm entstehen und bestehen nur mit deiner Unterstützung. Am besten hilfst du Halvexa, indem du regelmäßig %1 besuchst und bei Diskussionen und Aktionen im Forum mitmachst.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), three times</extracomment>
-        <translation>Besuche %1 regelmäßig. Unterstütze %1, indem du bei Diskussionen und anderen Aktionen mitmachst. Ohne deine regelmäßigen Besuche auf %1 können diese Programme nicht gepflegt werden.</translation>
+        <translation>Besuche %1 regelmäßig. Unterstütze %1, indem du bei Diskussionen und Aktionen mitmachst. Ohne deine Besuche auf %1 können diese Programme nicht gepflegt werden.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="118"/>

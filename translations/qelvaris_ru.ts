@@ -166,7 +166,7 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Разместите здесь название и ссылку своего сайта — больше лояльных посетителей и трафика. Подробности — в меню «Справка». Нажмите здесь, чтобы узнать о кобрендинге.</translation>
+        <translation>Разместите здесь название и ссылку своего сайта — больше лояльных посетителей и трафика. Подробности — в меню «Справка». О кобрендинге — нажмите здесь.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -515,7 +515,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="56"/>
         <source>If you have enjoyed this software you will surely be interested in our other Orvane Softwares. From a single software, we have now grown to become the world’s largest resource of orvane softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>first paragraph of the other-programs panel (9 pt wrapped in 233 x 257 px together with the second one, about 19 lines in all); &quot;Orvane Softwares&quot; is the suite&apos;s name</extracomment>
-        <translation>Если вам понравилась эта программа, вас наверняка заинтересуют и другие программы Orvane Softwares. Начав с одной-единственной программы, мы стали крупнейшей в мире коллекцией программ Orvane. Астрология, экстрасенсорика, таро, нумерология, оккультизм — у нас есть программы на любую тему, и каждый найдёт то, что ему интересно.</translation>
+        <translation>Если вам понравилась эта программа, вас наверняка заинтересуют и другие программы Orvane Softwares. Начав с одной программы, мы стали крупнейшей в мире коллекцией программ Orvane. Астрология, экстрасенсорика, таро, нумерология, оккультизм — у нас есть программы на любую тему, и каждый найдёт своё.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="64"/>
