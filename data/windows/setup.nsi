@@ -24,13 +24,49 @@ BrandingText "${PRODUCT} v${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(StartProgram)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The pages speak the user's display language where the program does (the
+; first is the default for every other language).
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Turkish"
+!insertmacro MUI_LANGUAGE "Japanese"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+
+; The setup program's own texts, in the same languages.
+LangString StartProgram ${LANG_ENGLISH} "Start ${PRODUCT}"
+LangString StartProgram ${LANG_GERMAN} "${PRODUCT} starten"
+LangString StartProgram ${LANG_FRENCH} "Lancer ${PRODUCT}"
+LangString StartProgram ${LANG_SPANISH} "Iniciar ${PRODUCT}"
+LangString StartProgram ${LANG_PORTUGUESEBR} "Iniciar o ${PRODUCT}"
+LangString StartProgram ${LANG_ITALIAN} "Avvia ${PRODUCT}"
+LangString StartProgram ${LANG_RUSSIAN} "Запустить ${PRODUCT}"
+LangString StartProgram ${LANG_POLISH} "Uruchom ${PRODUCT}"
+LangString StartProgram ${LANG_TURKISH} "${PRODUCT}'i başlat"
+LangString StartProgram ${LANG_JAPANESE} "${PRODUCT} を起動する"
+LangString StartProgram ${LANG_SIMPCHINESE} "启动 ${PRODUCT}"
+LangString ProgramRunning ${LANG_ENGLISH} "${PRODUCT} is running. Close it, then choose Retry."
+LangString ProgramRunning ${LANG_GERMAN} "${PRODUCT} läuft gerade. Schließe das Programm und wähle dann „Wiederholen“."
+LangString ProgramRunning ${LANG_FRENCH} "${PRODUCT} est en cours d'exécution. Fermez-le, puis choisissez Réessayer."
+LangString ProgramRunning ${LANG_SPANISH} "${PRODUCT} se está ejecutando. Ciérralo y luego elige Reintentar."
+LangString ProgramRunning ${LANG_PORTUGUESEBR} "O ${PRODUCT} está em execução. Feche o programa e escolha Repetir."
+LangString ProgramRunning ${LANG_ITALIAN} "${PRODUCT} è in esecuzione. Chiudilo, poi scegli Riprova."
+LangString ProgramRunning ${LANG_RUSSIAN} "Программа ${PRODUCT} запущена. Закройте её и нажмите «Повторить»."
+LangString ProgramRunning ${LANG_POLISH} "${PRODUCT} jest uruchomiony. Zamknij program, a następnie wybierz „Ponów”."
+LangString ProgramRunning ${LANG_TURKISH} "${PRODUCT} çalışıyor. Programı kapatın, ardından $\"Yeniden dene$\" seçeneğini seçin."
+LangString ProgramRunning ${LANG_JAPANESE} "${PRODUCT} が実行中です。終了してから「再試行」を選んでください。"
+LangString ProgramRunning ${LANG_SIMPCHINESE} "${PRODUCT} 正在运行。请先将其关闭，然后选择“重试”。"
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${PRODUCT}"
@@ -53,7 +89,7 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright 2026 Halvexa"
         FileOpen $0 "${LOCK_FILE}" r
         IfErrors 0 unlocked
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-            "${PRODUCT} is running. Close it, then choose Retry." /SD IDCANCEL IDRETRY check
+            "$(ProgramRunning)" /SD IDCANCEL IDRETRY check
         SetErrorLevel 2
         Quit
     unlocked:
@@ -79,6 +115,16 @@ FunctionEnd
     !insertmacro ${Action} "NOTICE.txt"
     !insertmacro ${Action} "platforms\qwindows.dll"
     !insertmacro ${Action} "styles\qwindowsvistastyle.dll"
+    !insertmacro ${Action} "translations\qtbase_de.qm"
+    !insertmacro ${Action} "translations\qtbase_fr.qm"
+    !insertmacro ${Action} "translations\qtbase_es.qm"
+    !insertmacro ${Action} "translations\qtbase_pt_BR.qm"
+    !insertmacro ${Action} "translations\qtbase_it.qm"
+    !insertmacro ${Action} "translations\qtbase_ru.qm"
+    !insertmacro ${Action} "translations\qtbase_pl.qm"
+    !insertmacro ${Action} "translations\qtbase_tr.qm"
+    !insertmacro ${Action} "translations\qtbase_ja.qm"
+    !insertmacro ${Action} "translations\qtbase_zh_CN.qm"
 !macroend
 ; Files an earlier version installed that this one no longer needs: the
 ; MinGW runtime, now linked into the program and Qt.
@@ -99,6 +145,7 @@ Section
     SetOutPath "$INSTDIR"
     CreateDirectory "$INSTDIR\platforms"
     CreateDirectory "$INSTDIR\styles"
+    CreateDirectory "$INSTDIR\translations"
     !insertmacro FormerFiles RemoveFile
     !insertmacro ProgramFiles InstallFile
     WriteUninstaller "$INSTDIR\Uninstall.exe"
@@ -123,6 +170,7 @@ Section "Uninstall"
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR\platforms"
     RMDir "$INSTDIR\styles"
+    RMDir "$INSTDIR\translations"
     RMDir "$INSTDIR"
     ; The per-user programs folder the setup program made, if it is empty.
     RMDir "$LOCALAPPDATA\Programs"
