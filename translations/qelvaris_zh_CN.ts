@@ -333,6 +333,12 @@
         <extracomment>after &quot;HXFreeQelvaris: &quot; on the error output (and in a box on Windows) when the program cannot go on and the toolkit gave no reason</extracomment>
         <translation>工具包已停止运行</translation>
     </message>
+    <message>
+        <location filename="../src/app/languages.cpp" line="24"/>
+        <source>HX Qelvaris cannot go on: %1</source>
+        <extracomment>after &quot;HXFreeQelvaris: &quot; on the error output (and in a box on Windows) when the program cannot start or go on; %1 is the reason in the toolkit&apos;s own English words, such as &quot;could not connect to display :0&quot;</extracomment>
+        <translation>HX Qelvaris 无法继续运行：%1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateReminder</name>
@@ -380,55 +386,55 @@
 <context>
     <name>frmDisplay</name>
     <message>
-        <location filename="../src/result/frmdisplay.cpp" line="51"/>
+        <location filename="../src/result/frmdisplay.cpp" line="53"/>
         <source>Uranus in Your Chart is Placed in</source>
         <extracomment>second heading, the sign follows on the line below; 360 x 14 px, one line of 9 pt bold, centred</extracomment>
         <translation>你的星盘中天王星落在</translation>
     </message>
     <message>
-        <location filename="../src/result/frmdisplay.cpp" line="76"/>
+        <location filename="../src/result/frmdisplay.cpp" line="78"/>
         <source>Uranus is known as the Rebellion Planet</source>
         <extracomment>first heading, 360 x 14 px, one line of 9 pt bold, centred</extracomment>
         <translation>天王星被称为“叛逆之星”</translation>
     </message>
     <message>
-        <location filename="../src/result/frmdisplay.cpp" line="89"/>
-        <location filename="../src/result/frmdisplay.cpp" line="116"/>
+        <location filename="../src/result/frmdisplay.cpp" line="91"/>
+        <location filename="../src/result/frmdisplay.cpp" line="118"/>
         <source>&amp;Back</source>
         <extracomment>button back to the main window, 385 x 31 px, one line of 8 pt bold, and the same entry of the File menu</extracomment>
         <translation>返回(&amp;B)</translation>
         <extra-keys>frmDisplay frmDisplay-file</extra-keys>
     </message>
     <message>
-        <location filename="../src/result/frmdisplay.cpp" line="94"/>
+        <location filename="../src/result/frmdisplay.cpp" line="96"/>
         <source>&amp;Exit</source>
         <extracomment>button, 81 x 31 px, one line of 8 pt bold</extracomment>
         <translation>退出(&amp;E)</translation>
         <extra-keys>frmDisplay</extra-keys>
     </message>
     <message>
-        <location filename="../src/result/frmdisplay.cpp" line="114"/>
+        <location filename="../src/result/frmdisplay.cpp" line="116"/>
         <source>&amp;File</source>
         <extracomment>menu bar entry</extracomment>
         <translation>文件(&amp;F)</translation>
         <extra-keys>frmDisplay</extra-keys>
     </message>
     <message>
-        <location filename="../src/result/frmdisplay.cpp" line="120"/>
+        <location filename="../src/result/frmdisplay.cpp" line="122"/>
         <source>E&amp;xit</source>
         <extracomment>File menu entry</extracomment>
         <translation>退出(&amp;X)</translation>
         <extra-keys>frmDisplay-file</extra-keys>
     </message>
     <message>
-        <location filename="../src/result/frmdisplay.cpp" line="124"/>
+        <location filename="../src/result/frmdisplay.cpp" line="126"/>
         <source>&amp;Check for Software Update</source>
         <extracomment>Help menu entry; the main window&apos;s has its access key elsewhere</extracomment>
         <translation>检查软件更新(&amp;C)</translation>
         <extra-keys>frmDisplay-help</extra-keys>
     </message>
     <message>
-        <location filename="../src/result/frmdisplay.cpp" line="147"/>
+        <location filename="../src/result/frmdisplay.cpp" line="149"/>
         <source>%1 %2. %3</source>
         <extracomment>what a screen reader says of the result window: %1 the second heading, %2 the sign, %3 its description</extracomment>
         <translation>%1%2。%3</translation>
@@ -437,72 +443,72 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="98"/>
+        <location filename="../src/entry/frmmain.cpp" line="101"/>
         <source>HX Qelvaris describes your characteristics based on the placement of Uranus in your birth chart. Uranus is a modern planet which is considered to be the planet of revolution or rebellion. This sign describes the unconventional and radical side of your personality based on the placement of the planet in different signs.</source>
         <extracomment>introduction at the top, centred, 8 pt bold wrapped in 457 x 65 px (about 5 lines); &quot;HX Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
         <translation>HX Qelvaris 根据你本命盘中天王星的位置来描述你的性格特点。天王星是一颗现代行星，被视为革命与叛逆之星。天王星落在不同的星座，展现出你性格中特立独行、激进的一面。</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="112"/>
-        <location filename="../src/entry/frmmain.cpp" line="190"/>
+        <location filename="../src/entry/frmmain.cpp" line="115"/>
+        <location filename="../src/entry/frmmain.cpp" line="193"/>
         <source>Find My &amp;Qelvaris</source>
         <extracomment>the big find button, 401 x 41 px, one line of 9 pt bold, and the same entry of the File menu; &quot;Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
         <translation>查看我的 Qelvaris(&amp;Q)</translation>
         <extra-keys>frmMain frmMain-file</extra-keys>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="117"/>
+        <location filename="../src/entry/frmmain.cpp" line="120"/>
         <source>&amp;Exit</source>
         <extracomment>button, 68 x 31 px, one line of 8 pt bold</extracomment>
         <translation>退出(&amp;E)</translation>
         <extra-keys>frmMain</extra-keys>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="142"/>
+        <location filename="../src/entry/frmmain.cpp" line="145"/>
         <source>Name</source>
         <extracomment>heading left of the name box, 37 x 13 px, one line of 8 pt bold</extracomment>
         <translation>姓名</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="144"/>
+        <location filename="../src/entry/frmmain.cpp" line="147"/>
         <source>Date Of Birth</source>
         <extracomment>heading left of the three date lists, 83 x 13 px, one line of 8 pt bold</extracomment>
         <translation>出生日期</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="146"/>
+        <location filename="../src/entry/frmmain.cpp" line="149"/>
         <source>Date</source>
         <extracomment>heading above the day list (day of the month), 27 x 13 px, one line of 8 pt</extracomment>
         <translation>日</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="148"/>
+        <location filename="../src/entry/frmmain.cpp" line="151"/>
         <source>Month</source>
         <extracomment>heading above the month list, 40 x 13 px, one line of 8 pt</extracomment>
         <translation>月</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="150"/>
+        <location filename="../src/entry/frmmain.cpp" line="153"/>
         <source>Year</source>
         <extracomment>heading above the year list, 26 x 13 px, one line of 8 pt</extracomment>
         <translation>年</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="188"/>
+        <location filename="../src/entry/frmmain.cpp" line="191"/>
         <source>&amp;File</source>
         <extracomment>menu bar entry</extracomment>
         <translation>文件(&amp;F)</translation>
         <extra-keys>frmMain</extra-keys>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="194"/>
+        <location filename="../src/entry/frmmain.cpp" line="197"/>
         <source>E&amp;xit</source>
         <extracomment>File menu entry</extracomment>
         <translation>退出(&amp;X)</translation>
         <extra-keys>frmMain-file</extra-keys>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="198"/>
+        <location filename="../src/entry/frmmain.cpp" line="201"/>
         <source>Check for Software &amp;Update</source>
         <extracomment>Help menu entry; the result window&apos;s has its access key elsewhere</extracomment>
         <translation>检查软件更新(&amp;U)</translation>

@@ -17,6 +17,12 @@ namespace {
 
 const QString simplifiedChinese = QStringLiteral("zh_CN");
 
+// Used only by the translations: the English line gives the cause alone.
+//: after "HXFreeQelvaris: " on the error output (and in a box on Windows) when the program cannot
+//: start or go on; %1 is the reason in the toolkit's own English words, such as "could not connect
+//: to display :0"
+constexpr const char *failureCause = QT_TRANSLATE_NOOP("ToolkitMessageFilter", "HX Qelvaris cannot go on: %1");
+
 // "de_DE.UTF-8@euro" -> "de_DE"; "de-AT" -> "de_AT".
 QString localeName(QString entry)
 {
@@ -131,6 +137,21 @@ QString installTranslations(const QStringList &preferences, const QString &ownFi
     else
         delete qt;
     return suffix;
+}
+
+QString failureCauseWording(const QStringList &preferences, const QString &ownFiles)
+{
+    const QString suffix = translationFor(preferences);
+    QTranslator translator;
+    if (suffix.isEmpty() || !translator.load(ownFiles + suffix + QStringLiteral(".qm")))
+        return {};
+    const QString wording = translator.translate("ToolkitMessageFilter", failureCause);
+    return wording.contains(QLatin1String("%1")) ? wording : QString();
+}
+
+QString failureCauseWording()
+{
+    return failureCauseWording(userLanguages(), QStringLiteral(":/i18n/qelvaris_"));
 }
 
 QString installTranslations()

@@ -47,3 +47,10 @@ QStringList userLanguages();
 // qtFolder (beside the program on Windows, Qt's own folder elsewhere).
 QString installTranslations(const QStringList &preferences, const QString &ownFiles, const QString &qtFolder);
 QString installTranslations();
+
+// How a failure that stops the program words its cause in the user's
+// language ("%1" for the toolkit's English words), looked up before the
+// toolkit exists, since most such failures come while it starts; empty for
+// English, whose line gives the cause alone.
+QString failureCauseWording(const QStringList &preferences, const QString &ownFiles);
+QString failureCauseWording();

@@ -12,7 +12,7 @@
 
 int main(int argc, char *argv[])
 {
-    installToolkitMessageHandler(argc > 0 ? argv[0] : nullptr);
+    installToolkitMessageHandler(argc > 0 ? argv[0] : nullptr, failureCauseWording());
     // The program takes no arguments. The toolkit sees only the program's own
     // name, so its options (-reverse, -qwindowtitle, ...) do nothing; the
     // environment still chooses the platform and the scale. The program's

@@ -47,6 +47,8 @@ std::optional<std::string> ToolkitMessageFilter::take(QtMsgType type, const char
             //: after "HXFreeQelvaris: " on the error output (and in a box on Windows) when the program
             //: cannot go on and the toolkit gave no reason
             cause = QCoreApplication::translate("ToolkitMessageFilter", "the toolkit stopped");
+        if (!causeWording.isEmpty())
+            cause = causeWording.arg(cause);
         return program + ": " + cause.toStdString() + '\n';
     }
     if ((type == QtWarningMsg || type == QtCriticalMsg) && category && std::strncmp(category, "qt.qpa.", 7) == 0)
@@ -54,11 +56,12 @@ std::optional<std::string> ToolkitMessageFilter::take(QtMsgType type, const char
     return std::nullopt;
 }
 
-void installToolkitMessageHandler(const char *program)
+void installToolkitMessageHandler(const char *program, const QString &causeWording)
 {
     // The file name alone, by the system's own separators.
     const QString name = program ? QFileInfo(QString::fromLocal8Bit(program)).fileName() : QString();
     if (!name.isEmpty())
         filter() = ToolkitMessageFilter(name.toStdString());
+    filter().setCauseWording(causeWording);
     qInstallMessageHandler(handleMessage);
 }

@@ -30,9 +30,14 @@ public:
 
     static bool endsProgram(QtMsgType type, const QString &text);
 
+    // The line's cause in the user's language: `wording` holds %1 for the
+    // toolkit's own words, which are English. Empty: the cause alone.
+    void setCauseWording(const QString &wording) { causeWording = wording; }
+
 private:
     std::string program;
     QString platformWarning;
+    QString causeWording;
 };
 
 // Reports the line where the user sees it (standard error; on Windows, where
@@ -41,5 +46,6 @@ private:
 // that is gone.
 [[noreturn]] void endWithFailure(const std::string &line);
 
-// Installs the handler; `program` (argv[0]) names the program in its line.
-void installToolkitMessageHandler(const char *program);
+// Installs the handler; `program` (argv[0]) names the program in its line,
+// and `causeWording` words its cause (see setCauseWording).
+void installToolkitMessageHandler(const char *program, const QString &causeWording = {});

@@ -5,6 +5,7 @@
 // empty translation leaves everything in English.
 
 #include "app/languages.h"
+#include "platform/toolkitmessages.h"
 #include "common/seamrecorder.h"
 #include "entry/frmmain.h"
 #include "result/frmdisplay.h"
@@ -35,6 +36,8 @@ private slots:
     void gettextRules();
     void everyShippedLanguageIsBuiltIn();
     void germanStartSpeaksGerman();
+    void failureIsWordedInTheUsersLanguage_data();
+    void failureIsWordedInTheUsersLanguage();
     void findGivesTheSameSignInEveryLanguage_data();
     void findGivesTheSameSignInEveryLanguage();
     void unusableTranslationLeavesEnglish_data();
@@ -190,6 +193,35 @@ void tst_Languages::germanStartSpeaksGerman()
     if (!QFile::exists(qtFolder() + QStringLiteral("/qtbase_de.qm")))
         QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
     QCOMPARE(yesButtonText(), QStringLiteral("&Ja"));
+}
+
+void tst_Languages::failureIsWordedInTheUsersLanguage_data()
+{
+    QTest::addColumn<QStringList>("preferences");
+    QTest::addColumn<QString>("line");
+    const QString cause = QStringLiteral("could not connect to display :9");
+    QTest::newRow("English") << QStringList {QStringLiteral("en_US")} << "HXFreeQelvaris: " + cause + '\n';
+    QTest::newRow("C") << QStringList() << "HXFreeQelvaris: " + cause + '\n';
+    QTest::newRow("German") << QStringList {QStringLiteral("de_DE")}
+                            << "HXFreeQelvaris: HX Qelvaris kann nicht fortfahren: " + cause + '\n';
+    QTest::newRow("Japanese") << QStringList {QStringLiteral("ja_JP")}
+                              << QString::fromUtf8("HXFreeQelvaris: HX Qelvaris を続行できません：") + cause + '\n';
+}
+
+// A failure while the toolkit starts comes before any translation can be
+// installed: the line is worded in the user's language all the same, with
+// the toolkit's own English cause inside it; in English it is unchanged.
+void tst_Languages::failureIsWordedInTheUsersLanguage()
+{
+    QFETCH(QStringList, preferences);
+    QFETCH(QString, line);
+    ToolkitMessageFilter filter("HXFreeQelvaris");
+    filter.setCauseWording(failureCauseWording(preferences, QStringLiteral(":/i18n/qelvaris_")));
+    QVERIFY(!filter.take(QtWarningMsg, "qt.qpa.xcb", QStringLiteral("could not connect to display :9")));
+    const std::optional<std::string> printed =
+        filter.take(QtFatalMsg, nullptr, QStringLiteral("This application failed to start"));
+    QVERIFY(printed);
+    QCOMPARE(QString::fromStdString(*printed), line);
 }
 
 void tst_Languages::findGivesTheSameSignInEveryLanguage_data()

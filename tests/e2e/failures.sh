@@ -27,6 +27,8 @@ while [[ -e /tmp/.X11-unix/X$free ]]; do free=$((free + 1)); done
 
 expect_failure "no server at the display" "could not connect to display :$free" DISPLAY=":$free"
 expect_failure "no display named" "could not connect to display" -u DISPLAY -u WAYLAND_DISPLAY
+expect_failure "no server at the display, in German" \
+    "HX Qelvaris kann nicht fortfahren: could not connect to display :$free" DISPLAY=":$free" LC_ALL=de_DE.UTF-8
 expect_failure "unknown platform" '"nosuchplatform"' QT_QPA_PLATFORM=nosuchplatform
 expect_failure "no Wayland compositor" "no Qt platform plugin could be initialized" QT_QPA_PLATFORM=wayland \
     WAYLAND_DISPLAY=hxq-no-compositor
