@@ -71,6 +71,8 @@ bool isTraditionalChinese(const QString &entry)
     return locale.language() == QLocale::Chinese && locale.script() == QLocale::TraditionalHanScript;
 }
 
+} // namespace
+
 QString qtTranslationsFolder()
 {
 #ifdef Q_OS_WIN
@@ -80,8 +82,6 @@ QString qtTranslationsFolder()
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 #endif
 }
-
-} // namespace
 
 QString translationFor(const QStringList &preferences)
 {

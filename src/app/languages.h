@@ -48,6 +48,10 @@ QStringList userLanguages();
 QString installTranslations(const QStringList &preferences, const QString &ownFiles, const QString &qtFolder);
 QString installTranslations();
 
+// Where Qt's own translations are: beside the program on Windows, which
+// ships them; Qt's folder elsewhere.
+QString qtTranslationsFolder();
+
 // How a failure that stops the program words its cause in the user's
 // language ("%1" for the toolkit's English words), looked up before the
 // toolkit exists, since most such failures come while it starts; empty for

@@ -44,7 +44,9 @@ private slots:
     void unusableTranslationLeavesEnglish();
 
 private:
-    static QString qtFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+    // The program's own: under Wine, the folder beside the test, as beside
+    // the installed program.
+    static QString qtFolder() { return qtTranslationsFolder(); }
     static QString yesButtonText();
 
     std::unique_ptr<SeamRecorder> seams;
@@ -190,8 +192,7 @@ void tst_Languages::germanStartSpeaksGerman()
     QCOMPARE(modTellAFriend::sendRefusal(placeholders), QStringLiteral("Bitte geben Sie Ihren Namen ein"));
     QCOMPARE(modTellAFriend::shownPlaceholder(modTellAFriend::Placeholder::name), QStringLiteral("Ihr Name"));
 
-    if (!QFile::exists(qtFolder() + QStringLiteral("/qtbase_de.qm")))
-        QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
+    QVERIFY2(QFile::exists(qtFolder() + QStringLiteral("/qtbase_de.qm")), qPrintable(qtFolder()));
     QCOMPARE(yesButtonText(), QStringLiteral("&Ja"));
 }
 

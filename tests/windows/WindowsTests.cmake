@@ -26,6 +26,12 @@ foreach(locale ja_JP zh_TW ko_KR th_TH el_GR pl_PL ru_RU en_US)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${locale}.UTF-8;${wine_environment}")
 endforeach()
 
+# Qt's own translations beside the test programs, as beside the installed
+# program, where the program looks for them on Windows.
+foreach(language IN LISTS hx_languages)
+    file(COPY ${HX_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
+endforeach()
+
 # Reads what the desktop shows from inside it, and what a screen reader is
 # told of a window.
 add_executable(winprobe ${CMAKE_CURRENT_SOURCE_DIR}/windows/winprobe.cpp)
