@@ -29,7 +29,7 @@ endforeach()
 # Qt's own translations beside the test programs, as beside the installed
 # program, where the program looks for them on Windows.
 foreach(language IN LISTS hx_languages)
-    file(COPY ${HX_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
+    file(COPY ${HX_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION ${PROJECT_BINARY_DIR}/translations)
 endforeach()
 
 # Reads what the desktop shows from inside it, and what a screen reader is
