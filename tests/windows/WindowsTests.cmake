@@ -59,6 +59,15 @@ set_tests_properties(wine_scale PROPERTIES TIMEOUT 300
 if(TARGET setup)
     add_test(NAME wine_setup
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup.sh ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe)
+    # The setup program and the installed program in a German and a
+    # Japanese user's language.
+    foreach(locale de_DE ja_JP)
+        add_test(NAME wine_languages_${locale}
+            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/languages.sh
+                    ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe ${locale})
+        set_tests_properties(wine_languages_${locale} PROPERTIES TIMEOUT 300
+            ENVIRONMENT "${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>;HX_UIAPROBE=$<TARGET_FILE:uiaprobe>")
+    endforeach()
     add_test(NAME wine_setup_account_name
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup.sh ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe)
     set_tests_properties(wine_setup PROPERTIES TIMEOUT 600

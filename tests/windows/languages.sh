@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The setup program and the program it installs in the user's display
+# language, under Wine's virtual desktop with the system locale of a German
+# or a Japanese user (Wine takes the display language from LC_ALL): the
+# setup program's pages speak it, in NSIS's words and the setup program's
+# own; its finish page starts the installed program, which speaks it too:
+# a screen reader is told the result of a find in it.
+#
+# Usage: languages.sh SETUP.exe LOCALE
+setup=${1:?usage: $0 SETUP.exe LOCALE}
+locale=${2:?usage: $0 SETUP.exe LOCALE}
+export HX_WINE_MODE=desktop
+source "$(dirname "$0")/../e2e/lib.sh" "$setup"
+source "$(dirname "$0")/winelib.sh"
+source "$(dirname "$0")/winetest.sh"
+
+# What each language shows: the folder page's Install button, the finish
+# page's tick box, and the start of what a screen reader is told of the
+# result of a find for 1 January 1900 (Uranus in Sagittarius).
+case $locale in
+de_DE)
+    install_button="&Installieren"
+    start_box="HX Qelvaris starten"
+    result="Dein Uranus steht im Zeichen Schütze."
+    ;;
+ja_JP)
+    install_button="インストール(&I)"
+    start_box="HX Qelvaris を起動する"
+    result="あなたの出生図で天王星があるサインは 射手座。"
+    ;;
+*) fail "no expectations for $locale" ;;
+esac
+
+export LC_ALL=$locale.UTF-8
+start_wine desktop
+unset WINEPATH
+
+wine "$setup" >"$scratch/setup.log" 2>&1 &
+pids+=("$!")
+# The setup program's window: in front, named after the program but not
+# the program's own window.
+setup_shown() {
+    setup_line=$(probe list | awk '$6 ~ /F/' | grep 'HX Qelvaris' | grep -v 'v1\.25"$' | head -n 1)
+    [[ -n $setup_line ]]
+}
+eventually setup_shown || fail "the setup program showed no page: $(probe list)"
+probe texts "${setup_line%% *}" | grep -qxF "$install_button" \
+    || fail "the folder page has no \"$install_button\": $(probe texts "${setup_line%% *}")"
+echo "$locale: the folder page speaks it: ok"
+
+send_keys Return # Install
+finish_page_shown() {
+    probe texts "${setup_line%% *}" | grep -qxF "$start_box"
+}
+eventually finish_page_shown || fail "no finish page with \"$start_box\": $(probe texts "${setup_line%% *}")"
+echo "$locale: the finish page speaks it: ok"
+
+send_keys Return # Finish, the program's start ticked
+probe wait "$main_title" 476 F 30 >/dev/null || fail "Finish did not start the installed program: $(probe list)"
+send_type anna
+send_keys alt+q
+result_line=$(probe wait "$main_title" 473 FK 20) || fail "no result window: $(probe list)"
+told=$(uia "$result_line")
+[[ $told == *$'\ndescription: '"$result"* ]] || fail "a screen reader is told of the result: $told"
+echo "$locale: the installed program speaks it: ok"
+
+send_keys Escape
+probe wait "$main_title" 741 TFK 20 >/dev/null || fail "no exit window: $(probe list)"
+send_keys Return
+probe gone "$main_title" 0 20 || fail "the program did not end"
+echo "languages under Wine ($locale): ok"
