@@ -337,7 +337,7 @@
         <location filename="../src/app/languages.cpp" line="24"/>
         <source>HX Qelvaris cannot go on: %1</source>
         <extracomment>after &quot;HXFreeQelvaris: &quot; on the error output (and in a box on Windows) when the program cannot start or go on; %1 is the reason in the toolkit&apos;s own English words, such as &quot;could not connect to display :0&quot;</extracomment>
-        <translation>HX Qelvaris ne peut pas continuer : %1</translation>
+        <translation>HX Qelvaris ne peut pas continuer&#xa0;: %1</translation>
     </message>
 </context>
 <context>
