@@ -42,6 +42,16 @@ install(CODE "
         endif()
     endforeach()")
 
+# The uninstaller users start (data/windows/uninstall.cpp): it runs the setup
+# program's own uninstaller and ends with its status.
+configure_file(${PROJECT_SOURCE_DIR}/data/windows/Uninstall.rc.in
+               ${CMAKE_CURRENT_BINARY_DIR}/generated/Uninstall.rc @ONLY)
+add_executable(Uninstall WIN32 ${PROJECT_SOURCE_DIR}/data/windows/uninstall.cpp
+                               ${CMAKE_CURRENT_BINARY_DIR}/generated/Uninstall.rc)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/generated/Uninstall.rc
+    PROPERTIES OBJECT_DEPENDS ${windows_icon})
+target_link_options(Uninstall PRIVATE -municode -s)
+
 # HXFreeQelvarisSetup.exe, from that folder.
 find_program(HX_MAKENSIS makensis)
 if(HX_MAKENSIS)
@@ -51,10 +61,10 @@ if(HX_MAKENSIS)
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${setup_root}
         COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${setup_root}
         COMMAND ${HX_MAKENSIS} -V2 -INPUTCHARSET UTF8
-                -DROOT=${setup_root} -DOUTFILE=${setup} -DVERSION=${PROJECT_VERSION}
-                -DICON=${windows_icon}
+                -DROOT=${setup_root} -DUNINSTALL=$<TARGET_FILE:Uninstall> -DOUTFILE=${setup}
+                -DVERSION=${PROJECT_VERSION} -DICON=${windows_icon}
                 ${PROJECT_SOURCE_DIR}/data/windows/setup.nsi
-        DEPENDS HXFreeQelvaris ${PROJECT_SOURCE_DIR}/data/windows/setup.nsi
+        DEPENDS HXFreeQelvaris Uninstall ${PROJECT_SOURCE_DIR}/data/windows/setup.nsi
                 ${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt ${windows_icon}
         VERBATIM)
     add_custom_target(setup ALL DEPENDS ${setup})

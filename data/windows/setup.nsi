@@ -2,7 +2,12 @@
 ; administrator rights, with a Start-menu entry and an entry in the installed
 ; apps; /S installs and uninstalls without a question.
 ;
-; makensis -DROOT=<installed folder> -DOUTFILE=<setup.exe> -DVERSION=<x.y> -DICON=<icon.ico> setup.nsi
+; makensis -DROOT=<installed folder> -DUNINSTALL=<Uninstall.exe> -DOUTFILE=<setup.exe> -DVERSION=<x.y>
+;          -DICON=<icon.ico> setup.nsi
+;
+; The uninstaller written here is UninstallSteps.exe; Uninstall.exe, which
+; users and the installed apps' entry start, runs it and passes its status on
+; (data/windows/uninstall.cpp).
 
 Unicode true
 Target amd64-unicode
@@ -148,7 +153,8 @@ Section
     CreateDirectory "$INSTDIR\translations"
     !insertmacro FormerFiles RemoveFile
     !insertmacro ProgramFiles InstallFile
-    WriteUninstaller "$INSTDIR\Uninstall.exe"
+    File "/oname=Uninstall.exe" "${UNINSTALL}"
+    WriteUninstaller "$INSTDIR\UninstallSteps.exe"
 
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}.exe"
 
@@ -167,7 +173,10 @@ Section "Uninstall"
     SetShellVarContext current
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     !insertmacro ProgramFiles RemoveFile
+    ; Started through Uninstall.exe, these two are running; it removes them
+    ; when this ends.
     Delete "$INSTDIR\Uninstall.exe"
+    Delete "$INSTDIR\UninstallSteps.exe"
     RMDir "$INSTDIR\platforms"
     RMDir "$INSTDIR\styles"
     RMDir "$INSTDIR\translations"

@@ -6,11 +6,14 @@
 # in, starts, opens a page and ends through its exit window; the setup
 # program run again over the installed copy replaces its files and keeps
 # the stored date; while the program runs, the setup program and the
-# uninstaller refuse and change nothing; a silent uninstall then leaves
+# uninstaller refuse, end with status 2 as their caller sees it, and change
+# nothing; a silent uninstall, as Uninstall.exe /S and as the installed
+# apps' QuietUninstallString, ends with status 0 only once it has left
 # nothing behind in the user's folders or the registry, but a file of the
 # user's own in the install folder; installed to a folder the user chose,
 # the setup program run again updates the copy there; its finish page
-# starts the program it installed. CTest runs it for
+# starts the program it installed, and the installed apps' UninstallString
+# asks and then removes it. CTest runs it for
 # an account with a plain name and for one with letters beyond ASCII
 # (Wine takes the account's name from USER).
 setup=${1:?usage: $0 SETUP.exe}
@@ -34,11 +37,11 @@ shortcut="$roaming/Microsoft/Windows/Start Menu/Programs/HX Qelvaris.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\HXFreeQelvaris'
 
 # The user's files, for the comparison after the uninstall; less the
-# folders where the uninstaller runs from a copy of itself (~nsuN.tmp in the
-# temporary folder), which Windows deletes at the next start.
+# uninstaller itself, which cannot delete its own file while it runs and so
+# moves it into the temporary folder (hxuNNNN.tmp).
 users=$(realpath "$WINEPREFIX/drive_c/users")
 user_files() {
-    find "$users" -name '~nsu*.tmp' -prune -o -print | sort
+    find "$users" -path '*/Temp/hxu*.tmp' -prune -o -print | sort
 }
 user_files >"$scratch/before"
 
@@ -115,13 +118,14 @@ start_installed
 status=0
 wine "$setup" /S >"$scratch/setup-running.log" 2>&1 || status=$?
 [[ $status -eq 2 ]] || fail "the install while the program runs ended with status $status, not a refusal"
-# The uninstaller goes on from a copy of itself and returns at once, so its
-# status says nothing; the copy's end is waited for.
-wine "$installed/Uninstall.exe" /S >"$scratch/uninstall-running.log" 2>&1 || fail "the uninstaller did not start ($?)"
-uninstaller_done() {
-    ! pgrep -f '~nsu.*\.tmp' >/dev/null
-}
-eventually uninstaller_done || fail "the uninstaller did not end"
+# A script's plain call and a management tool's, which starts the installed
+# apps' QuietUninstallString as written there; both wait for the status.
+status=0
+wine "$installed/Uninstall.exe" /S >"$scratch/uninstall-running.log" 2>&1 || status=$?
+[[ $status -eq 2 ]] || fail "Uninstall.exe /S while the program runs ended with status $status, not a refusal"
+status=0
+probe run "${uninstall_key#HKCU\\}" QuietUninstallString 60 || status=$?
+[[ $status -eq 2 ]] || fail "the QuietUninstallString while the program runs ended with status $status, not a refusal"
 installed_files | diff "$scratch/installed" - >"$scratch/changed.log" \
     || fail "a refused install or uninstall changed: $(cat "$scratch/changed.log")"
 [[ -f $shortcut ]] || fail "a refused uninstall removed the Start-menu entry"
@@ -129,11 +133,10 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the refused
 end_installed
 echo "install and uninstall while the program runs: refused, nothing changed"
 
-# A file of the user's own in the install folder is theirs to keep.
+# A file of the user's own in the install folder is theirs to keep. Status
+# 0 comes when all is done: nothing is waited for after it.
 echo "mine" >"$installed/my notes.txt"
 wine "$installed/Uninstall.exe" /S >"$scratch/uninstall.log" 2>&1 || fail "the silent uninstall failed ($?)"
-eventually test ! -e "$installed/Uninstall.exe" || fail "the uninstall left: $(find "$installed")"
-eventually uninstaller_done || fail "the uninstaller did not end"
 [[ $(cd "$installed" && find . -mindepth 1) == "./my notes.txt" && $(cat "$installed/my notes.txt") == mine ]] \
     || fail "the uninstall did not leave exactly the user's own file: $(cd "$installed" && find . -mindepth 1)"
 rm "$installed/my notes.txt"
@@ -157,6 +160,14 @@ wine "$setup" /S >"$scratch/setup-custom-again.log" 2>&1 || fail "the install ov
 [[ ! -e $installed ]] || fail "the install again put a second copy in the default folder"
 echo "install again to the folder the user chose: ok"
 
+# As a management tool removes it: the QuietUninstallString, waited for.
+status=0
+probe run "${uninstall_key#HKCU\\}" QuietUninstallString 60 || status=$?
+[[ $status -eq 0 ]] || fail "the QuietUninstallString ended with status $status"
+[[ ! -e $custom ]] || fail "the QuietUninstallString ended before it removed: $(find "$custom")"
+! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the QuietUninstallString left the installed apps' entry"
+echo "uninstall by the QuietUninstallString: ok"
+
 # --- the install as a user makes it: Install on the folder page, then
 # Finish with "Start HX Qelvaris" ticked starts the installed program.
 # (The setup program's title ends in a space.)
@@ -176,6 +187,21 @@ send_keys Return
 probe gone "$main_title" 0 20 || fail "the program the finish page started did not end"
 echo "the finish page starts the program: ok"
 
-wine "$custom/Uninstall.exe" /S >"$scratch/uninstall-custom.log" 2>&1 || fail "the uninstall from the chosen folder failed ($?)"
-eventually test ! -e "$custom" || fail "the uninstall left: $(find "$custom")"
-echo "uninstall from the folder the user chose: ok"
+# As a user removes it from the installed apps: the UninstallString asks
+# (Uninstall, the confirmation page's default), removes, and Close ends it.
+# (Its title ends in a space.)
+probe run "${uninstall_key#HKCU\\}" UninstallString 120 >"$scratch/uninstall-pages.log" 2>&1 &
+uninstall_pid=$!
+pids+=("$uninstall_pid")
+uninstall_line=$(probe wait "HX Qelvaris Uninstall " 0 F 30) || fail "the UninstallString showed no page: $(probe list)"
+send_keys Return
+finished_page_shown() {
+    probe texts "${uninstall_line%% *}" | grep -qx "Completed"
+}
+eventually finished_page_shown || fail "the uninstall did not complete: $(probe texts "${uninstall_line%% *}")"
+send_keys Return
+wait_exit "$uninstall_pid" 30
+[[ $exit_status -eq 0 ]] || fail "the UninstallString ended with status $exit_status"
+[[ ! -e $installed ]] || fail "the UninstallString left: $(find "$installed")"
+! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the UninstallString left the installed apps' entry"
+echo "uninstall from the installed apps, as a user: ok"

@@ -28,6 +28,11 @@
 //       whether a point of the work area hits the window's close box:
 //       "frame LEFT TOP RIGHT BOTTOM area LEFT TOP RIGHT BOTTOM close 1|0"
 //       (right and bottom exclusive)
+//   winprobe run KEY VALUE [SECONDS]
+//       starts the command line held in value VALUE of key KEY under
+//       HKEY_CURRENT_USER as a management tool does (CreateProcess, as it
+//       is written), waits for it (default 60 seconds) and ends with its
+//       status; 255 when it could not start or did not end
 
 #include <windows.h>
 
@@ -176,6 +181,32 @@ int waitFor(bool shown, const std::wstring &title, long width, const std::string
     return 1;
 }
 
+int runRegistered(const std::wstring &key, const std::wstring &value, double seconds)
+{
+    std::vector<wchar_t> command(32768);
+    DWORD size = DWORD(command.size() * sizeof(wchar_t));
+    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value.c_str(), RRF_RT_REG_SZ, nullptr, command.data(), &size)
+        != ERROR_SUCCESS) {
+        std::fputs("winprobe: no such registry value\n", stderr);
+        return 255;
+    }
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process {};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        std::fprintf(stderr, "winprobe: the command did not start (error %lu)\n", GetLastError());
+        return 255;
+    }
+    CloseHandle(process.hThread);
+    DWORD status = 255;
+    if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(seconds * 1000)) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &status);
+    else
+        std::fputs("winprobe: the command did not end\n", stderr);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -232,9 +263,11 @@ int main(int argc, char *argv[])
         } else {
             status = 1;
         }
+    } else if (command == "run" && argc > 3) {
+        status = runRegistered(wide(argv[2]), wide(argv[3]), argc > 4 ? std::atof(argv[4]) : 60);
     } else {
         std::fputs("usage: winprobe list | wait TITLE [WIDTH] [FLAGS] [SECONDS] | gone TITLE [WIDTH] [SECONDS]"
-                   " | texts HWND | above HWND OTHER | close HWND | place HWND\n",
+                   " | texts HWND | above HWND OTHER | close HWND | place HWND | run KEY VALUE [SECONDS]\n",
                    stderr);
     }
     std::fflush(stdout);
