@@ -47,6 +47,13 @@ foreach(mode x11 desktop)
         ENVIRONMENT "HX_WINE_MODE=${mode};${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>;HX_UIAPROBE=$<TARGET_FILE:uiaprobe>")
 endforeach()
 
+# The update reminder when the stored day can no longer be read: the
+# regional format changed, or an earlier version stored it in a lossy form.
+add_test(NAME wine_reminder
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/reminder.sh $<TARGET_FILE:HXFreeQelvaris>)
+set_tests_properties(wine_reminder PROPERTIES TIMEOUT 600
+    ENVIRONMENT "${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
+
 # At 125, 150 and 200 % on a 1366x768 screen: sizes scaled, windows placed.
 add_test(NAME wine_scale
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/scale.sh $<TARGET_FILE:HXFreeQelvaris>)
