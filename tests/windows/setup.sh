@@ -47,12 +47,12 @@ user_files >"$scratch/before"
 
 wine "$setup" /S >"$scratch/setup.log" 2>&1 || fail "the silent install failed ($?)"
 binaries=(HXFreeQelvaris.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll)
-for file in "${binaries[@]}" NOTICE.txt Uninstall.exe; do
+for file in "${binaries[@]}" NOTICE.txt Uninstall.exe UninstallSteps.exe; do
     [[ -f $installed/$file ]] || fail "not installed: $file"
 done
 # The MinGW runtime is linked in: no installed program or library asks
-# for a library of it.
-for file in "${binaries[@]}"; do
+# for a library of it, nor the uninstaller.
+for file in "${binaries[@]}" Uninstall.exe; do
     imports=$(x86_64-w64-mingw32-objdump -p "$installed/$file" | sed -n 's/^\tDLL Name: //p')
     if grep -qi '^lib' <<<"$imports"; then fail "$file asks for a MinGW runtime library: $(echo $imports)"; fi
 done
