@@ -115,7 +115,7 @@
         <location filename="../src/web/outreachmenus.cpp" line="36"/>
         <source>&amp;Help</source>
         <extracomment>menu bar entry of the main and the result window</extracomment>
-        <translation>A&amp;yuda</translation>
+        <translation>Ay&amp;uda</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
     <message>
@@ -166,7 +166,7 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Personaliza este programa con la marca de tu sitio y gana fidelidad y tráfico. Pon aquí su nombre y su enlace. Más detalles en “Ayuda” o haciendo clic aquí.</translation>
+        <translation>Personaliza este programa con la marca de tu sitio y gana fidelidad y tráfico. Pon aquí el nombre y el enlace. Más detalles en “Ayuda” o haciendo clic aquí.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -247,7 +247,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="102"/>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Es una combinación idealista que te permitirá abordar los problemas con una actitud neutral. Tendrás visión de futuro, acompañada de imaginación y espíritu innovador. Tu naturaleza es humanitaria. Pero procura no poner excusas cuando te necesiten.</translation>
+        <translation>Es una combinación idealista que te permitirá abordar los problemas con imparcialidad. Tendrás visión de futuro, acompañada de imaginación y espíritu innovador. Eres una persona humanitaria. Pero procura no poner excusas cuando te necesiten.</translation>
     </message>
 </context>
 <context>

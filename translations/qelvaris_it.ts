@@ -181,7 +181,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="20"/>
         <source>You are a firm believer in your ideas and will make the utmost effort to make the world see it. And you may go to extreme measures to achieve this. Be careful not to develop this attitude. You may a bit prejudiced in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Credi fermamente nelle tue idee e farai di tutto perché il mondo le riconosca, spingendoti anche fino a misure estreme. Cerca di non coltivare questo atteggiamento: il tuo modo di pensare rischia di essere un po&apos; prevenuto.</translation>
+        <translation>Credi fermamente nelle tue idee e farai di tutto perché il mondo le riconosca, spingendoti anche agli estremi. Cerca di non coltivare questo atteggiamento: il tuo modo di pensare rischia di essere un po&apos; prevenuto.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
@@ -217,7 +217,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="67"/>
         <source>You can be a very loving and caring person but scared to make a commitment. You will make innovative discoveries in your relationships and generally be very well socially accepted. You will have to learn to compromise to maintain good relationships.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Puoi essere una persona molto affettuosa e premurosa, ma con la paura di impegnarti. Nelle relazioni farai scoperte innovative e in società riscuoterai in genere molto successo. Dovrai imparare a scendere a compromessi per mantenere buoni rapporti.</translation>
+        <translation>Puoi essere una persona molto affettuosa e premurosa, ma con la paura di impegnarti. Nelle relazioni scoprirai strade nuove e in società riscuoterai in genere molto successo. Dovrai imparare a scendere a compromessi per mantenere buoni rapporti.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="74"/>
@@ -235,7 +235,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="88"/>
         <source>This may be a conflicting match. Your originality may conflict with your conventional approach. But if you can find a practical mid way approach then you can do a lot of good to society.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Può essere un abbinamento conflittuale: la tua originalità potrebbe scontrarsi con il tuo approccio convenzionale. Ma se riesci a trovare una via di mezzo concreta, potrai fare molto bene alla società.</translation>
+        <translation>Può essere un abbinamento conflittuale: la tua originalità potrebbe scontrarsi con il tuo approccio convenzionale. Ma se riesci a trovare una via di mezzo concreta, potrai fare molto per la società.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="95"/>
@@ -402,7 +402,7 @@
         <location filename="../src/result/frmdisplay.cpp" line="118"/>
         <source>&amp;Back</source>
         <extracomment>button back to the main window, 385 x 31 px, one line of 8 pt bold, and the same entry of the File menu</extracomment>
-        <translation>&amp;Torna indietro</translation>
+        <translation>&amp;Indietro</translation>
         <extra-keys>frmDisplay frmDisplay-file</extra-keys>
     </message>
     <message>
@@ -527,7 +527,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="64"/>
         <source>All the programs in the Orvane Softwares suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
         <extracomment>second paragraph of the other-programs panel, after the first; keep the blank at its end</extracomment>
-        <translation>Tutti i programmi della suite Orvane Softwares sono semplici da usare. Non solo sono divertenti, ma anche molto istruttivi. Provali oggi stesso e condividi la tua esperienza con amici e familiari. </translation>
+        <translation>Tutti i programmi della suite Orvane Softwares sono semplici da usare. Non sono solo divertenti, ma anche molto istruttivi. Provali oggi stesso e condividi la tua esperienza con amici e familiari. </translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>

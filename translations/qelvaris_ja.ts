@@ -217,7 +217,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="67"/>
         <source>You can be a very loving and caring person but scared to make a commitment. You will make innovative discoveries in your relationships and generally be very well socially accepted. You will have to learn to compromise to maintain good relationships.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>とても愛情深く思いやりのある人ですが、相手と深く約束を交わすことには不安を感じがちです。人間関係の中で新しい発見をし、周りからもおおむね好意的に受け入れられるでしょう。よい関係を保つには、歩み寄ることを覚える必要があります。</translation>
+        <translation>とても愛情深く思いやりのある人ですが、一歩踏み込んだ関係に進むことをためらいがちです。人間関係の中で新しい発見をし、周りからもおおむね好意的に受け入れられるでしょう。よい関係を保つには、歩み寄ることを覚える必要があります。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="74"/>
@@ -355,7 +355,7 @@
         <location filename="../src/result/frmabout.cpp" line="57"/>
         <source>HX Qelvaris describes the placement of Uranus in your birth chart. This new planet is also known as the Revolutionary Planet. This sign shows the rebel side of your personality. Copyright Halvexa, all rights reserved.</source>
         <extracomment>about box text, 8 pt wrapped in 399 x 57 px (about 4 lines); &quot;HX Qelvaris&quot; is the program&apos;s name and Halvexa the maker&apos;s, keep both</extracomment>
-        <translation>HX Qelvaris は、あなたの出生図における天王星の位置を解説します。この新しい惑星は「革命の星」とも呼ばれ、そのサインはあなたの反逆的な一面を表します。著作権は Halvexa に帰属します。無断転載を禁じます。</translation>
+        <translation>HX Qelvaris は、あなたの出生図における天王星の位置を解説します。近代に発見されたこの惑星は「革命の星」とも呼ばれ、そのサインはあなたの反逆的な一面を表します。著作権は Halvexa に帰属します。無断転載を禁じます。</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="63"/>
@@ -446,7 +446,7 @@
         <location filename="../src/entry/frmmain.cpp" line="101"/>
         <source>HX Qelvaris describes your characteristics based on the placement of Uranus in your birth chart. Uranus is a modern planet which is considered to be the planet of revolution or rebellion. This sign describes the unconventional and radical side of your personality based on the placement of the planet in different signs.</source>
         <extracomment>introduction at the top, centred, 8 pt bold wrapped in 457 x 65 px (about 5 lines); &quot;HX Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
-        <translation>HX Qelvaris は、出生図(ホロスコープ)の天王星の位置から、あなたの特徴を読み解きます。天王星は近代に発見された惑星で、革命や反逆の星とされています。天王星がどのサインにあるかによって、あなたの個性の型破りで過激な一面がわかります。</translation>
+        <translation>HX Qelvaris は、出生図（ホロスコープ）の天王星の位置から、あなたの特徴を読み解きます。天王星は近代に発見された惑星で、革命や反逆の星とされています。天王星がどのサインにあるかによって、あなたの個性の型破りで過激な一面がわかります。</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="115"/>
@@ -563,7 +563,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="181"/>
         <source>A link: opens the forum&apos;s home page in your web browser. The box does not stay checked.</source>
         <extracomment>what a screen reader says of the check box above; not shown</extracomment>
-        <translation>リンクです。フォーラムのホームページをウェブブラウザーで開きます。チェックボックスはオンのままにはなりません。</translation>
+        <translation>リンクです。掲示板のホームページをウェブブラウザーで開きます。チェックボックスはオンのままにはなりません。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="186"/>

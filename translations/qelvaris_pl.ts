@@ -241,7 +241,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="95"/>
         <source>You prefer to make your own path rather than walk along the trodden path however correct it might be. You will be willing to help others and work hard towards achieving it. You will be innovative and able to express yourself very well.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Wolisz przecierać własne szlaki, niż chodzić utartymi ścieżkami, choćby i słusznymi. Chętnie pomagasz innym i nie szczędzisz sił, by to osiągnąć. Masz nowatorskie pomysły i potrafisz świetnie się wyrażać.</translation>
+        <translation>Wolisz przecierać własne szlaki, niż chodzić utartymi ścieżkami, choćby i słusznymi. Chętnie pomagasz innym i nie szczędzisz przy tym sił. Masz nowatorskie pomysły i potrafisz świetnie się wyrażać.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="102"/>

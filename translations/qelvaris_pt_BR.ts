@@ -115,7 +115,7 @@
         <location filename="../src/web/outreachmenus.cpp" line="36"/>
         <source>&amp;Help</source>
         <extracomment>menu bar entry of the main and the result window</extracomment>
-        <translation>A&amp;juda</translation>
+        <translation>Aj&amp;uda</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
     <message>
@@ -205,7 +205,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="52"/>
         <source>This signifies power and leadership. You will be good at drama and public speaking. But this can also make you seem cold and calculative to others. You are physically very active and are very innovative in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Esta posição indica poder e liderança. Terá talento para o teatro e para falar em público. Mas isso também pode fazer você parecer uma pessoa fria e calculista aos olhos dos outros. Você tem muita energia física e um modo de pensar muito inovador.</translation>
+        <translation>Esta posição indica poder e liderança. Você terá talento para o teatro e para falar em público. Mas isso também pode fazer você parecer uma pessoa fria e calculista aos olhos dos outros. Você tem muita energia física e um modo de pensar muito inovador.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="59"/>
@@ -223,7 +223,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="74"/>
         <source>This may be a time for a total makeover. You may change yourself for the better and be happy about it. You are very independent and courageous. You are careful not to display your feelings. You are always ready to try out the forbidden stuff, be it sex or drugs.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Este pode ser o momento de uma transformação completa. Você pode mudar para melhor e ficar feliz com isso. Tem muita independência e coragem. Evita demonstrar seus sentimentos. Você sempre topa experimentar o proibido, seja sexo ou drogas.</translation>
+        <translation>Este pode ser o momento de uma transformação completa. Você pode mudar para melhor e ficar feliz com isso. É muito independente e tem muita coragem. Evita demonstrar seus sentimentos. Você sempre topa experimentar o proibido, seja sexo ou drogas.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="81"/>
@@ -247,7 +247,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="102"/>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Esta é uma combinação idealista, que permite a você encarar as questões com uma atitude neutra. Terá visão de futuro, acompanhada de imaginação e espírito inovador. Sua natureza é humanitária. Mas cuidado para não dar desculpas quando precisarem de você.</translation>
+        <translation>Esta é uma combinação idealista, que permite a você encarar as questões com uma atitude neutra. Terá visão de futuro, acompanhada de imaginação e espírito inovador. Você é uma pessoa humanitária. Mas cuidado para não dar desculpas quando precisarem de você.</translation>
     </message>
 </context>
 <context>

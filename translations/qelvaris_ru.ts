@@ -166,13 +166,13 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Разместите здесь название и ссылку своего сайта — больше лояльных посетителей и трафика. Подробности — в меню «Справка». О кобрендинге — нажмите здесь.</translation>
+        <translation>Разместите здесь название и ссылку своего сайта — больше лояльных посетителей и трафика. Подробности — в меню «Справка». Всё о кобрендинге — здесь.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines)</extracomment>
-        <translation>Бизнес на дому. Откройте своё интернет-дело и зарабатывайте онлайн. Получите эту программу под брендом вашего сайта. Нажмите, чтобы узнать больше.</translation>
+        <translation>Бизнес на дому. Откройте своё дело в Сети и зарабатывайте онлайн. Получите эту программу под брендом вашего сайта. Нажмите, чтобы узнать больше.</translation>
     </message>
 </context>
 <context>
@@ -367,7 +367,7 @@
         <location filename="../src/result/frmabout.cpp" line="66"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <extracomment>offer, 8 pt bold wrapped in 385 x 45 px (3 lines)</extracomment>
-        <translation>Бизнес на дому. Откройте своё интернет-дело и зарабатывайте онлайн. Получите эту программу полностью под брендом вашего сайта.</translation>
+        <translation>Бизнес на дому. Откройте своё дело в Сети и зарабатывайте онлайн. Получите эту программу полностью под брендом вашего сайта.</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="71"/>
@@ -389,7 +389,7 @@
         <location filename="../src/result/frmdisplay.cpp" line="53"/>
         <source>Uranus in Your Chart is Placed in</source>
         <extracomment>second heading, the sign follows on the line below; 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation>Уран в вашей карте находится в знаке</translation>
+        <translation>Знак Урана в вашей натальной карте:</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="78"/>
@@ -521,7 +521,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="56"/>
         <source>If you have enjoyed this software you will surely be interested in our other Orvane Softwares. From a single software, we have now grown to become the world’s largest resource of orvane softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>first paragraph of the other-programs panel (9 pt wrapped in 233 x 257 px together with the second one, about 19 lines in all); &quot;Orvane Softwares&quot; is the suite&apos;s name</extracomment>
-        <translation>Если вам понравилась эта программа, вас наверняка заинтересуют и другие программы Orvane Softwares. Начав с одной программы, мы стали крупнейшей в мире коллекцией программ Orvane. Астрология, экстрасенсорика, таро, нумерология, оккультизм — у нас есть программы на любую тему, и каждый найдёт своё.</translation>
+        <translation>Если вам понравилась эта программа, вас наверняка заинтересуют и другие программы Orvane Softwares. Начав с одной программы, мы выросли в крупнейший в мире ресурс программ Orvane. Астрология, экстрасенсорика, таро, нумерология, оккультизм — у нас есть программы на любую тему, и каждый найдёт своё.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="64"/>

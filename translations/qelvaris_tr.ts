@@ -129,7 +129,7 @@
         <location filename="../src/web/outreachmenus.cpp" line="43"/>
         <source>&amp;Visit Us Online</source>
         <extracomment>Help menu entry: opens the maker&apos;s home page in the browser</extracomment>
-        <translation>Web sitemizi &amp;ziyaret edin</translation>
+        <translation>Web sitemizi &amp;ziyaret et</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
@@ -355,7 +355,7 @@
         <location filename="../src/result/frmabout.cpp" line="57"/>
         <source>HX Qelvaris describes the placement of Uranus in your birth chart. This new planet is also known as the Revolutionary Planet. This sign shows the rebel side of your personality. Copyright Halvexa, all rights reserved.</source>
         <extracomment>about box text, 8 pt wrapped in 399 x 57 px (about 4 lines); &quot;HX Qelvaris&quot; is the program&apos;s name and Halvexa the maker&apos;s, keep both</extracomment>
-        <translation>HX Qelvaris, doğum haritanızda Uranüs&apos;ün konumunu açıklar. Bu modern gezegen, devrim gezegeni olarak da bilinir. Uranüs&apos;ün burcu, kişiliğinizin asi yanını gösterir. Telif hakkı Halvexa, tüm hakları saklıdır.</translation>
+        <translation>HX Qelvaris, doğum haritanızda Uranüs&apos;ün konumunu açıklar. Bu modern gezegen, devrim gezegeni olarak da bilinir. Uranüs&apos;ün burcu, kişiliğinizin asi yanını gösterir. © Halvexa. Tüm hakları saklıdır.</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="63"/>
@@ -446,7 +446,7 @@
         <location filename="../src/entry/frmmain.cpp" line="101"/>
         <source>HX Qelvaris describes your characteristics based on the placement of Uranus in your birth chart. Uranus is a modern planet which is considered to be the planet of revolution or rebellion. This sign describes the unconventional and radical side of your personality based on the placement of the planet in different signs.</source>
         <extracomment>introduction at the top, centred, 8 pt bold wrapped in 457 x 65 px (about 5 lines); &quot;HX Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
-        <translation>HX Qelvaris, doğum haritanızdaki Uranüs yerleşimine göre karakter özelliklerinizi anlatır. Uranüs, devrim ya da isyan gezegeni sayılan modern bir gezegendir. Bu burç, gezegenin farklı burçlardaki yerleşimine göre kişiliğinizin sıra dışı ve radikal yanını anlatır.</translation>
+        <translation>HX Qelvaris, doğum haritanızdaki Uranüs yerleşimine göre karakter özelliklerinizi anlatır. Uranüs, devrim ya da isyan gezegeni sayılan modern bir gezegendir. Gezegenin bulunduğu burç, kişiliğinizin sıra dışı ve radikal yanını ortaya koyar.</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="115"/>
@@ -594,7 +594,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="244"/>
         <source>Refer A Friend &amp;Now</source>
         <extracomment>button that sends the form, 225 x 19 px, one line of 8 pt bold</extracomment>
-        <translation>&amp;Hemen önerin</translation>
+        <translation>&amp;Hemen öner</translation>
         <extra-keys>frmNagScreen2</extra-keys>
     </message>
 </context>

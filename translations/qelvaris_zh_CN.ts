@@ -217,13 +217,13 @@
         <location filename="../src/result/signdescriptions.cpp" line="67"/>
         <source>You can be a very loving and caring person but scared to make a commitment. You will make innovative discoveries in your relationships and generally be very well socially accepted. You will have to learn to compromise to maintain good relationships.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>你可以是一个非常有爱心、体贴的人，却害怕做出承诺。你会在人际关系中有创新的发现，通常也很受大家欢迎。为了维持良好的关系，你需要学会妥协。</translation>
+        <translation>你可能非常有爱心、体贴入微，却害怕做出承诺。你会在人际关系中不断有新的发现，通常也很受大家欢迎。为了维持良好的关系，你需要学会妥协。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="74"/>
         <source>This may be a time for a total makeover. You may change yourself for the better and be happy about it. You are very independent and courageous. You are careful not to display your feelings. You are always ready to try out the forbidden stuff, be it sex or drugs.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>这可能是你彻底改头换面的时期。你也许会让自己变得更好，并为此感到快乐。你非常独立、勇敢，也很注意不流露自己的感情。无论是性还是毒品，你总是跃跃欲试，想去尝试被禁止的东西。</translation>
+        <translation>这可能是你彻底改头换面的时期。你也许会让自己变得更好，并为此感到快乐。你非常独立、勇敢，也很注意不流露自己的感情。无论是性还是毒品，凡是被禁止的东西，你总想去尝试。</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="81"/>
