@@ -149,6 +149,8 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     QFont captionFont(Look::sansFamily(QStringLiteral("MS Sans Serif"), QFontDatabase::families()));
     captionFont.setStyleHint(QFont::SansSerif);
     captionFont.setPointSize(18);
+    // Evenly spaced at fractional scales, as the program's other text.
+    captionFont.setHintingPreference(QFont::PreferVerticalHinting);
     caption->setFont(captionFont);
     caption->adjustSize();
     caption->move(Look::pixels(captionLeft), Look::pixels(captionTop));

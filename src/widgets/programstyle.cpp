@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QStyleFactory>
 
 int ProgramStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                             QStyleHintReturn *returnData) const
@@ -21,6 +23,70 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
     if (icon == SP_ToolBarHorizontalExtensionButton)
         return {};
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+QStyle *ProgramStyle::colouredFaces(const QWidget *widget) const
+{
+    if (themedBase < 0) {
+        // Windows' own styles draw the system's themed controls and leave
+        // the colours of buttons, drop-down lists and frames aside.
+        const QString base = baseStyle()->name();
+        themedBase = base.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0
+            || base.compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0;
+        if (themedBase)
+            paletteStyle.reset(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+    // The toolkit's message boxes keep the system's look.
+    if (!paletteStyle || !widget || qobject_cast<const QMessageBox *>(widget->window()))
+        return nullptr;
+    return paletteStyle.get();
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    // The face alone: the caption and the focus frame stay the desktop's.
+    if (element == CE_PushButtonBevel) {
+        if (QStyle *faces = colouredFaces(widget)) {
+            faces->drawControl(element, option, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                      const QWidget *widget) const
+{
+    if (control == CC_ComboBox || control == CC_GroupBox) {
+        if (QStyle *faces = colouredFaces(widget)) {
+            faces->drawComplexControl(control, option, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+// A drop-down list's and a frame's parts lie where the style that draws them
+// puts them.
+QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                   SubControl subControl, const QWidget *widget) const
+{
+    if (control == CC_ComboBox || control == CC_GroupBox) {
+        if (QStyle *faces = colouredFaces(widget))
+            return faces->subControlRect(control, option, subControl, widget);
+    }
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+QStyle::SubControl ProgramStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                                       const QPoint &pos, const QWidget *widget) const
+{
+    if (control == CC_ComboBox || control == CC_GroupBox) {
+        if (QStyle *faces = colouredFaces(widget))
+            return faces->hitTestComplexControl(control, option, pos, widget);
+    }
+    return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
 }
 
 namespace {

@@ -16,7 +16,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
 #ifdef HX_ICON_SVG
@@ -68,6 +71,36 @@ std::pair<int, int> inkColumns(QWidget *widget)
     return {qFloor(first / ratio), qFloor(last / ratio)};
 }
 
+// Where each letter of `text` ends, in `font` with the hinting `hinting`,
+// on a screen of 120 DPI (125 %).
+QList<qreal> letterEndsAt125Percent(QFont font, QFont::HintingPreference hinting, const QString &text)
+{
+    QImage screen(1, 1, QImage::Format_ARGB32);
+    const int dotsPerMeter = qRound(120 / 0.0254);
+    screen.setDotsPerMeterX(dotsPerMeter);
+    screen.setDotsPerMeterY(dotsPerMeter);
+    font.setHintingPreference(hinting);
+    const QFontMetricsF metrics(font, &screen);
+    QList<qreal> ends;
+    for (qsizetype length = 1; length <= text.size(); ++length)
+        ends.append(metrics.horizontalAdvance(text.left(length)));
+    return ends;
+}
+
+// The fonts of the controls of `window` that show text, one of each.
+QList<QFont> textFonts(QWidget *window)
+{
+    QList<QFont> fonts;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool showsText = qobject_cast<QLabel *>(control) || qobject_cast<QAbstractButton *>(control)
+            || qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control)
+            || qobject_cast<QGroupBox *>(control);
+        if (showsText && !fonts.contains(control->font()))
+            fonts.append(control->font());
+    }
+    return fonts;
+}
+
 } // namespace
 
 class tst_Layout : public WindowTest
@@ -88,6 +121,8 @@ private slots:
     void aboutBoxDetailsLinkSitsAtTheRight();
     void sansSerifStandsInForAMissingFamily_data();
     void sansSerifStandsInForAMissingFamily();
+    void lettersSpacedEvenlyAt125Percent_data();
+    void lettersSpacedEvenlyAt125Percent();
 
 };
 
@@ -310,6 +345,36 @@ void tst_Layout::sansSerifStandsInForAMissingFamily()
     QFETCH(QStringList, installed);
     QFETCH(QString, chosen);
     QCOMPARE(Look::sansFamily(wanted, installed), chosen);
+}
+
+void tst_Layout::lettersSpacedEvenlyAt125Percent_data()
+{
+    QTest::addColumn<std::function<QWidget *()>>("window");
+    QTest::newRow("main") << std::function<QWidget *()>([]() -> QWidget * { return form<frmMain>(); });
+    QTest::newRow("result") << std::function<QWidget *()>([]() -> QWidget * { return form<frmDisplay>(); });
+    QTest::newRow("about") << std::function<QWidget *()>([]() -> QWidget * { return form<frmAbout>(); });
+    QTest::newRow("exit") << std::function<QWidget *()>([]() -> QWidget * { return form<frmNagScreen2>(); });
+}
+
+void tst_Layout::lettersSpacedEvenlyAt125Percent()
+{
+    // Letters fitted to whole pixels at 125 % take widths a quarter pixel
+    // off their own, gaps that show: "Ura nus". Every letter of the windows'
+    // text ends where it ends unhinted.
+    QFETCH(std::function<QWidget *()>, window);
+    const QString text = QStringLiteral("Uranus in Your Chart is Placed in Aquarius, Sagittarius");
+    const QList<QFont> fonts = textFonts(window());
+    QVERIFY(!fonts.isEmpty());
+    for (const QFont &font : fonts) {
+        const QList<qreal> shown = letterEndsAt125Percent(font, font.hintingPreference(), text);
+        const QList<qreal> unhinted = letterEndsAt125Percent(font, QFont::PreferNoHinting, text);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QString where = QStringLiteral("%1 %2 pt: \"%3\" ends at %4 pixels, unhinted at %5")
+                                      .arg(font.family()).arg(font.pointSizeF()).arg(text.left(i + 1))
+                                      .arg(shown[i]).arg(unhinted[i]);
+            QVERIFY2(qAbs(shown[i] - unhinted[i]) < 0.1, qPrintable(where));
+        }
+    }
 }
 
 QTEST_MAIN(tst_Layout)

@@ -35,6 +35,7 @@ endforeach()
 # Reads what the desktop shows from inside it, and what a screen reader is
 # told of a window.
 add_executable(winprobe ${CMAKE_CURRENT_SOURCE_DIR}/windows/winprobe.cpp)
+target_link_libraries(winprobe PRIVATE gdi32)
 target_link_options(winprobe PRIVATE -static)
 add_executable(uiaprobe ${CMAKE_CURRENT_SOURCE_DIR}/windows/uiaprobe.cpp)
 target_link_libraries(uiaprobe PRIVATE ole32 oleaut32)
@@ -58,6 +59,13 @@ set_tests_properties(wine_reminder PROPERTIES TIMEOUT 600
 add_test(NAME wine_scale
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/scale.sh $<TARGET_FILE:HXFreeQelvaris>)
 set_tests_properties(wine_scale PROPERTIES TIMEOUT 300
+    ENVIRONMENT "${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
+
+# The look at 100 and 150 %, read from the screen: grey buttons, rose lists,
+# navy frames (HX_LOOK_SHOTS keeps the screens).
+add_test(NAME wine_look
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/look.sh $<TARGET_FILE:HXFreeQelvaris>)
+set_tests_properties(wine_look PROPERTIES TIMEOUT 300
     ENVIRONMENT "${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
 
 # The setup program, for an account named in ASCII and for one named with

@@ -33,6 +33,9 @@
 //       HKEY_CURRENT_USER as a management tool does (CreateProcess, as it
 //       is written), waits for it (default 60 seconds) and ends with its
 //       status; 255 when it could not start or did not end
+//   winprobe colours HWND X,Y [X,Y...]
+//       the colour the screen shows at each point of the window's client
+//       area, one "X,Y RED GREEN BLUE" a line (-1 -1 -1 where none is read)
 
 #include <windows.h>
 
@@ -265,9 +268,28 @@ int main(int argc, char *argv[])
         }
     } else if (command == "run" && argc > 3) {
         status = runRegistered(wide(argv[2]), wide(argv[3]), argc > 4 ? std::atof(argv[4]) : 60);
+    } else if (command == "colours" && argc > 3) {
+        const HWND window = handle(argv[2]);
+        const HDC screen = GetDC(nullptr);
+        status = screen ? 0 : 1;
+        for (int i = 3; screen && i < argc; ++i) {
+            POINT point {};
+            if (std::sscanf(argv[i], "%ld,%ld", &point.x, &point.y) != 2 || !ClientToScreen(window, &point)) {
+                status = 1;
+                continue;
+            }
+            const COLORREF colour = GetPixel(screen, point.x, point.y);
+            if (colour == CLR_INVALID)
+                std::printf("%s -1 -1 -1\n", argv[i]);
+            else
+                std::printf("%s %d %d %d\n", argv[i], GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        }
+        if (screen)
+            ReleaseDC(nullptr, screen);
     } else {
         std::fputs("usage: winprobe list | wait TITLE [WIDTH] [FLAGS] [SECONDS] | gone TITLE [WIDTH] [SECONDS]"
-                   " | texts HWND | above HWND OTHER | close HWND | place HWND | run KEY VALUE [SECONDS]\n",
+                   " | texts HWND | above HWND OTHER | close HWND | place HWND | run KEY VALUE [SECONDS]"
+                   " | colours HWND X,Y...\n",
                    stderr);
     }
     std::fflush(stdout);
