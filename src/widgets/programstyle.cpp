@@ -27,13 +27,13 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
 
 QStyle *ProgramStyle::colouredFaces(const QWidget *widget) const
 {
-    if (themedBase < 0) {
+    if (!themedBase) {
         // Windows' own styles draw the system's themed controls and leave
         // the colours of buttons, drop-down lists and frames aside.
         const QString base = baseStyle()->name();
         themedBase = base.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0
             || base.compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0;
-        if (themedBase)
+        if (*themedBase)
             paletteStyle.reset(QStyleFactory::create(QStringLiteral("Fusion")));
     }
     // The toolkit's message boxes keep the system's look.

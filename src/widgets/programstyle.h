@@ -22,6 +22,7 @@
 #include <QProxyStyle>
 
 #include <memory>
+#include <optional>
 
 class ProgramStyle : public QProxyStyle
 {
@@ -46,8 +47,10 @@ private:
     // desktop's would not; nullptr when the desktop's draws it.
     QStyle *colouredFaces(const QWidget *widget) const;
 
+    // Whether the desktop's style ignores the colours, once looked at, and
+    // the style that draws from them then.
+    mutable std::optional<bool> themedBase;
     mutable std::unique_ptr<QStyle> paletteStyle;
-    mutable int themedBase = -1; // whether the desktop's style ignores colours; -1 before the first look
 };
 
 // Makes ProgramStyle the application's style, once; before the first window,
