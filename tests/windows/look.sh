@@ -52,14 +52,28 @@ navy() {
     (($1 < 60 && $2 < 60 && $3 >= 90 && $3 <= 160))
 }
 
-# Checks that each of the colours read ($3, lines of colours_at) is $1
-# (grey, rose or navy); $2 names the controls for the message.
-expect() {
-    local kind=$1 what=$2 point red green blue
+# Whether each colour read ($2, lines of colours_at) is $1 (grey, rose or
+# navy); the first that is not goes to $mismatch.
+all_are() {
+    local kind=$1 point red green blue
+    [[ -n $2 ]] || { mismatch="no colour read"; return 1; }
     while read -r point red green blue; do
-        "$kind" "$red" "$green" "$blue" \
-            || fail "$dpi DPI: $what shows $red,$green,$blue at $point, not $kind"
-    done <<<"$3"
+        "$kind" "$red" "$green" "$blue" || { mismatch="$red,$green,$blue at $point"; return 1; }
+    done <<<"$2"
+}
+
+# Checks that the window of winprobe line $3 shows colour $1 at its points
+# ($4 and on, as colours_at takes them); $2 names the controls for the
+# message. A window just shown may not be painted yet: the screen is read
+# again for up to 5 seconds.
+expect() {
+    local kind=$1 what=$2 mismatch=
+    shift 2
+    for _ in $(seq 25); do
+        all_are "$kind" "$(colours_at "$@")" && return 0
+        sleep 0.2
+    done
+    fail "$dpi DPI: $what shows $mismatch, not $kind"
 }
 
 # A strip $3 pixels wide (at 96 DPI) down the left edge of a frame whose
@@ -76,6 +90,7 @@ strip() {
 shot() {
     [[ -n ${HX_LOOK_SHOTS:-} ]] || return 0
     mkdir -p "$HX_LOOK_SHOTS"
+    sleep 1 # a window just shown is painted
     import -window root "$HX_LOOK_SHOTS/wine-$(((dpi * 100 + 48) / 96))-$1.png"
 }
 
@@ -90,8 +105,8 @@ for dpi in 96 144; do
         || fail "$dpi DPI: no main window in front; the desktop shows: $(probe list)"
     # The faces beside the captions: Find My Qelvaris, Exit; the three lists
     # beside their entries.
-    expect grey "the main window's buttons" "$(colours_at "$main" 369 58,276 405,340)"
-    expect rose "the main window's lists" "$(colours_at "$main" 369 180,218 290,218 376,218)"
+    expect grey "the main window's buttons" "$main" 369 58,276 405,340
+    expect rose "the main window's lists" "$main" 369 180,218 290,218 376,218
     shot main
 
     send_type anna
@@ -100,7 +115,7 @@ for dpi in 96 144; do
     probe gone "$main_title" "$main_width" 20 || fail "$dpi DPI: the main window stayed"
     result=$(probe wait "$main_title" 0 FK 20) \
         || fail "$dpi DPI: no result window in front; the desktop shows: $(probe list)"
-    expect grey "the result window's Back button" "$(colours_at "$result" 369 20,293)"
+    expect grey "the result window's Back button" "$result" 369 20,293
     shot result
 
     # The about box: in front of the result window, and narrower.
@@ -122,10 +137,10 @@ for dpi in 96 144; do
     send_keys Escape
     exit_window=$(probe wait "$main_title" 0 TFK 20) \
         || fail "$dpi DPI: no exit window on top; the desktop shows: $(probe list)"
-    expect grey "the exit window's Refer A Friend Now button" "$(colours_at "$exit_window" 315 146,297)"
+    expect grey "the exit window's Refer A Friend Now button" "$exit_window" 315 146,297
     # Navy to the left edge of both frames, under their captions.
     # shellcheck disable=SC2046
-    expect navy "the exit window's frames" "$(colours_at "$exit_window" 315 $(strip 488 40 4 300) $(strip 8 240 4 300))"
+    expect navy "the exit window's frames" "$exit_window" 315 $(strip 488 40 4 300) $(strip 8 240 4 300)
     shot exit
     send_keys Return
     wait_exit "$first" 30
