@@ -87,18 +87,24 @@ QList<qreal> letterEndsAt125Percent(QFont font, QFont::HintingPreference hinting
     return ends;
 }
 
-// The fonts of the controls of `window` that show text, one of each.
-QList<QFont> textFonts(QWidget *window)
+// The controls of `window` that show text, one of each font.
+QList<QWidget *> textControls(QWidget *window)
 {
+    QList<QWidget *> controls;
     QList<QFont> fonts;
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        const bool showsText = qobject_cast<QLabel *>(control) || qobject_cast<QAbstractButton *>(control)
-            || qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control)
-            || qobject_cast<QGroupBox *>(control);
-        if (showsText && !fonts.contains(control->font()))
+        const auto *label = qobject_cast<QLabel *>(control);
+        const auto *button = qobject_cast<QAbstractButton *>(control);
+        const auto *frame = qobject_cast<QGroupBox *>(control);
+        const bool showsText = (label && !label->text().isEmpty()) || (button && !button->text().isEmpty())
+            || (frame && !frame->title().isEmpty()) || qobject_cast<QLineEdit *>(control)
+            || qobject_cast<QComboBox *>(control);
+        if (showsText && !fonts.contains(control->font())) {
+            controls.append(control);
             fonts.append(control->font());
+        }
     }
-    return fonts;
+    return controls;
 }
 
 } // namespace
@@ -363,14 +369,16 @@ void tst_Layout::lettersSpacedEvenlyAt125Percent()
     // text ends where it ends unhinted.
     QFETCH(std::function<QWidget *()>, window);
     const QString text = QStringLiteral("Uranus in Your Chart is Placed in Aquarius, Sagittarius");
-    const QList<QFont> fonts = textFonts(window());
-    QVERIFY(!fonts.isEmpty());
-    for (const QFont &font : fonts) {
+    const QList<QWidget *> controls = textControls(window());
+    QVERIFY(!controls.isEmpty());
+    for (const QWidget *control : controls) {
+        const QFont &font = control->font();
         const QList<qreal> shown = letterEndsAt125Percent(font, font.hintingPreference(), text);
         const QList<qreal> unhinted = letterEndsAt125Percent(font, QFont::PreferNoHinting, text);
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const QString where = QStringLiteral("%1 %2 pt: \"%3\" ends at %4 pixels, unhinted at %5")
-                                      .arg(font.family()).arg(font.pointSizeF()).arg(text.left(i + 1))
+            const QString where = QStringLiteral("%1, %2 %3 pt: \"%4\" ends at %5 pixels, unhinted at %6")
+                                      .arg(control->objectName(), font.family()).arg(font.pointSizeF())
+                                      .arg(text.left(i + 1))
                                       .arg(shown[i]).arg(unhinted[i]);
             QVERIFY2(qAbs(shown[i] - unhinted[i]) < 0.1, qPrintable(where));
         }
