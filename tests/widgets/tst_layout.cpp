@@ -1,7 +1,7 @@
 // What the user sees of each window: client areas at their designed sizes,
 // and no text cut off, the longest sign descriptions and every appeal text
 // included; a link's focus frame; the about box's details link at the
-// right.
+// right; letters spaced evenly at 125 %.
 
 #include "common/windowtest.h"
 #include "entry/frmmain.h"
