@@ -491,7 +491,7 @@
         <location filename="../src/entry/frmmain.cpp" line="153"/>
         <source>Year</source>
         <extracomment>heading above the year list, 26 x 13 px, one line of 8 pt</extracomment>
-        <translation>An</translation>
+        <translation>Année</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="191"/>

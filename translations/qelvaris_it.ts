@@ -479,7 +479,7 @@
         <location filename="../src/entry/frmmain.cpp" line="149"/>
         <source>Date</source>
         <extracomment>heading above the day list (day of the month), 27 x 13 px, one line of 8 pt</extracomment>
-        <translation>Data</translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="151"/>
