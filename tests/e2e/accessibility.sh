@@ -7,33 +7,11 @@ source "$(dirname "$0")/lib.sh"
 
 start_accessibility_bus
 
-tree() {
-    /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" HXFreeQelvaris 2>>"$scratch/atspi.log"
-}
-
-# Each expected line, "role<TAB>name<TAB>label", is in what the reader
-# finds, within 10 seconds: the window may still be coming up.
-expect() {
-    local window=$1 found line missing
-    shift
-    for _ in $(seq 20); do
-        found=$(tree) || fail "$window: the reader found no controls"
-        missing=
-        for line in "$@"; do
-            grep -qFx "$line" <<<"$found" || { missing=$line; break; }
-        done
-        [[ -z $missing ]] && { echo "$window: ok"; return 0; }
-        sleep 0.5
-    done
-    fail "$window: the reader misses \"$missing\"; it found:
-$found"
-}
-
 # Of the two offers, which lie in one place, only the one in front is read:
 # the one it covers is not showing.
 one_offer() {
     local found
-    found=$(tree)
+    found=$(read_controls)
     [[ $(grep -cFx -e "$cobrand" -e "$fullbrand" <<<"$found") -eq 1 ]] \
         || fail "$1: the reader does not find exactly one offer; it found:
 $found"
@@ -48,7 +26,7 @@ start_program
 pid=$started
 main=$(wait_window "HX Qelvaris v1.25")
 [[ -n $main ]] || fail "no main window"
-expect "main window" \
+expect_read "main window" \
     "text${tab}Name${tab}Name" \
     "combo box${tab}1${tab}Date" \
     "combo box${tab}January${tab}Month" \
@@ -72,7 +50,7 @@ sleep 1 # time for a second message, were one shown
 activate "$main"
 xdotool type --delay 20 anna
 xdotool key alt+q
-expect "result window" \
+expect_read "result window" \
     "push button${tab}Back${tab}" \
     "push button${tab}Exit${tab}" \
     "$forum" "$cobrand"
@@ -81,7 +59,7 @@ one_offer "result window"
 result=$(window_of_width "HX Qelvaris v1.25" 473)
 [[ -n $result ]] && eventually has_keyboard "$result" || fail "the result window has no keyboard"
 xdotool key alt+h a
-expect "about box" \
+expect_read "about box" \
     "link${tab}Click here to visit www.halvexa.example${tab}" \
     "link${tab}Click here for more details${tab}" \
     "push button${tab}OK${tab}"
@@ -90,7 +68,7 @@ xdotool key Escape
 # Back on the result window before leaving it.
 eventually has_keyboard "$result" || fail "the result window has no keyboard after the about box"
 xdotool key Escape
-expect "exit window" \
+expect_read "exit window" \
     "push button${tab}Exit${tab}" \
     "check box${tab}Click Here To Visit www.halvexa.example Now${tab}" \
     "text${tab}Your Name${tab}Refer A Friend" \

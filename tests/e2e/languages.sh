@@ -12,24 +12,6 @@ record_opened_pages
 
 tab=$'\t'
 
-# Every expected "role<TAB>name<TAB>label" line is among what the reader
-# finds, within 10 seconds; $1 names the window for the failure.
-expect() {
-    local window=$1 found line missing
-    shift
-    for _ in $(seq 20); do
-        found=$(/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" HXFreeQelvaris 2>>"$scratch/atspi.log") || found=
-        missing=
-        for line in "$@"; do
-            grep -qFx "$line" <<<"$found" || { missing=$line; break; }
-        done
-        [[ -z $missing ]] && { echo "$window: ok"; return 0; }
-        sleep 0.5
-    done
-    fail "$window: the reader misses \"$missing\"; it found:
-$found"
-}
-
 stop() {
     kill "$1"
     wait "$1" 2>/dev/null || true
@@ -42,11 +24,11 @@ LC_ALL=de_DE.UTF-8 start_program
 pid=$started
 question=$(wait_window "HX Qelvaris")
 [[ -n $question ]] || fail "German: no update question"
-expect "German question" "push button${tab}Ja${tab}" "push button${tab}Nein${tab}"
+expect_read "German question" "push button${tab}Ja${tab}" "push button${tab}Nein${tab}"
 press_in "$question" Tab space # Nein
 main=$(wait_window "HX Qelvaris v1.25")
 [[ -n $main ]] || fail "German: no main window"
-expect "German main window" \
+expect_read "German main window" \
     "text${tab}Name${tab}Name" \
     "combo box${tab}1${tab}Tag" \
     "combo box${tab}Januar${tab}Monat" \
@@ -58,7 +40,7 @@ xdotool type --delay 20 anna
 xdotool key alt+q
 result=$(window_of_width "HX Qelvaris v1.25" 473)
 [[ -n $result ]] || fail "German: no result window"
-expect "German result window" "push button${tab}Zurück${tab}" "push button${tab}Beenden${tab}"
+expect_read "German result window" "push button${tab}Zurück${tab}" "push button${tab}Beenden${tab}"
 sign=$(/usr/bin/python3 - <<'EOF'
 import pyatspi
 for app in pyatspi.Registry.getDesktop(0):
@@ -72,13 +54,13 @@ EOF
 [[ $sign == "Dein Uranus steht im Zeichen Schütze."* ]] || fail "German: the result reads \"$sign\""
 eventually has_keyboard "$result" || fail "German: the result window has no keyboard"
 xdotool key Escape
-expect "German exit window" "push button${tab}Beenden${tab}" "push button${tab}Jetzt weiterempfehlen${tab}Einem Freund empfehlen"
+expect_read "German exit window" "push button${tab}Beenden${tab}" "push button${tab}Jetzt weiterempfehlen${tab}Einem Freund empfehlen"
 stop "$pid"
 
 LC_ALL=ja_JP.UTF-8 start_program
 pid=$started
 [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "Japanese: no main window"
-expect "Japanese main window" \
+expect_read "Japanese main window" \
     "combo box${tab}1月${tab}月" \
     "push button${tab}Qelvaris を調べる(Q)${tab}" \
     "push button${tab}終了(E)${tab}"
@@ -87,12 +69,12 @@ stop "$pid"
 LC_ALL=en_US.UTF-8 LANGUAGE=de:en start_program
 pid=$started
 [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "LANGUAGE=de: no main window"
-expect "LANGUAGE=de under en_US" "push button${tab}Mein Qelvaris finden${tab}"
+expect_read "LANGUAGE=de under en_US" "push button${tab}Mein Qelvaris finden${tab}"
 stop "$pid"
 
 LC_ALL=C.UTF-8 LANGUAGE=de start_program
 pid=$started
 [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "C locale: no main window"
-expect "C locale, LANGUAGE=de" "push button${tab}Find My Qelvaris${tab}"
+expect_read "C locale, LANGUAGE=de" "push button${tab}Find My Qelvaris${tab}"
 stop "$pid"
 echo "languages: ok"

@@ -426,6 +426,30 @@ start_accessibility_bus() {
     fail "the accessibility bus did not start"
 }
 
+# What a screen reader finds of the program's showing windows over AT-SPI:
+# "role<TAB>name<TAB>label" a control (atspi_tree.py).
+read_controls() {
+    /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" HXFreeQelvaris 2>>"$scratch/atspi.log"
+}
+
+# Each expected line ($2...) is among what the reader finds, within 10
+# seconds: the window ($1, for the messages) may still be coming up.
+expect_read() {
+    local window=$1 found line missing
+    shift
+    for _ in $(seq 20); do
+        found=$(read_controls) || fail "$window: the reader found no controls"
+        missing=
+        for line in "$@"; do
+            grep -qFx "$line" <<<"$found" || { missing=$line; break; }
+        done
+        [[ -z $missing ]] && { echo "$window: ok"; return 0; }
+        sleep 0.5
+    done
+    fail "$window: the reader misses \"$missing\"; it found:
+$found"
+}
+
 # Pages go to a stand-in for the desktop's opener that records each address
 # it is given, a line each, in $scratch/opened.
 record_opened_pages() {

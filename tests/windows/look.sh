@@ -15,11 +15,6 @@ start_wine desktop
 export WINEPATH
 WINEPATH=$(wine_library_path)
 
-# $1 (pixels at 96 DPI) scaled by $dpi/96, rounded half up.
-scaled() {
-    echo $((($1 * dpi * 2 + 96) / 192))
-}
-
 # The colours the screen shows at points of the window of winprobe line $1,
 # "X,Y RED GREEN BLUE" a line. The points ($3...) are in pixels at 96 DPI
 # of the client area the window is designed with, $2 high; a menu bar above

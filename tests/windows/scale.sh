@@ -13,11 +13,6 @@ start_wine desktop
 export WINEPATH
 WINEPATH=$(wine_library_path)
 
-# $1 scaled by $dpi/96, rounded half up.
-scaled() {
-    echo $((($1 * dpi * 2 + 96) / 192))
-}
-
 # Whether $1 is $2 scaled, give or take the pixel a rounding may cost.
 follows_scale() {
     local expected

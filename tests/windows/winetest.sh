@@ -35,6 +35,11 @@ registry_add() {
 
 main_title="HX Qelvaris v1.25"
 
+# $1 (pixels at 96 DPI) scaled by $dpi/96, rounded half up.
+scaled() {
+    echo $((($1 * dpi * 2 + 96) / 192))
+}
+
 # Starts the program, its output to file $1 of the scratch folder (program.log
 # unless named); its pid (the Windows process's own) is in $started.
 start_program() {
