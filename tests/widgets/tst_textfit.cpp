@@ -3,8 +3,10 @@
 // control's font and wrap flags against the control's size. CTest runs it at
 // the common screen scales (QT_SCALE_FACTOR 1, 1.25, 1.5, 2), where Qt's
 // rounding of fonts and sizes decides what fits. A failure lists every text
-// that does not fit. A language whose translation is still empty is
-// skipped: it would measure the English again.
+// that does not fit, and every text with a character no font the program
+// has draws (a box instead of a Japanese or Chinese glyph). A language
+// whose translation is still empty is skipped: it would measure the English
+// again.
 
 #include "common/windowtest.h"
 #include "entry/frmmain.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 
@@ -60,11 +63,35 @@ public:
     }
 
 private:
+    // Whether the control's font, with the fallbacks the toolkit finds for
+    // it, has a glyph for every character: glyph 0 is the empty box.
+    static bool drawsEveryCharacter(QObject *control, QString text)
+    {
+        auto *widget = qobject_cast<QWidget *>(control);
+        if (!widget)
+            return true;
+        text.remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        QTextLayout layout(text, widget->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            if (run.glyphIndexes().contains(0))
+                return false;
+        }
+        return true;
+    }
+
     // A misfit names the control, its text, and the size the text needs
     // against the room it has, so a translator sees how much to cut.
     void check(bool fits, QWidget *window, QObject *control, const QString &text, QSize needed = {},
                QSize room = {})
     {
+        if (!drawsEveryCharacter(control, text)) {
+            misfits.append(QStringLiteral("%1.%2: \"%3\" has a character no font draws")
+                               .arg(window->objectName(), control->objectName(), text));
+        }
         if (fits)
             return;
         QString line = QStringLiteral("%1.%2: \"%3\"").arg(window->objectName(),
