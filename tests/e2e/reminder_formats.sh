@@ -14,8 +14,11 @@ faketime_library=$(find /usr/lib -name libfaketime.so.1 -path '*faketime*' | hea
 # Starts the program on day $1 (YYYY-MM-DD) in locale $2, answers a question
 # with No, and ends it. Leaves "asked" or "silent" in $outcome.
 start_on() {
+    # A program built with the address sanitizer wants its runtime first of
+    # the libraries; the clock's comes first here.
     LC_ALL=$2.UTF-8 LD_PRELOAD=$faketime_library FAKETIME="@$1 12:00:00" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 start_program
+        FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        start_program
     local window deadline=$((SECONDS + 20))
     outcome=
     while ((SECONDS < deadline)) && [[ -z $outcome ]]; do
