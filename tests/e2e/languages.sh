@@ -12,11 +12,6 @@ record_opened_pages
 
 tab=$'\t'
 
-stop() {
-    kill "$1"
-    wait "$1" 2>/dev/null || true
-}
-
 # German: a day stored in the German short format 20 days back brings the
 # question first.
 write_reminder_date "$(date -d '20 days ago' '+%d.%m.%Y')"
@@ -55,7 +50,7 @@ EOF
 eventually has_keyboard "$result" || fail "German: the result window has no keyboard"
 xdotool key Escape
 expect_read "German exit window" "push button${tab}Beenden${tab}" "push button${tab}Jetzt weiterempfehlen${tab}Einem Freund empfehlen"
-stop "$pid"
+stop_program "$pid"
 
 LC_ALL=ja_JP.UTF-8 start_program
 pid=$started
@@ -64,17 +59,17 @@ expect_read "Japanese main window" \
     "combo box${tab}1月${tab}月" \
     "push button${tab}Qelvaris を調べる(Q)${tab}" \
     "push button${tab}終了(E)${tab}"
-stop "$pid"
+stop_program "$pid"
 
 LC_ALL=en_US.UTF-8 LANGUAGE=de:en start_program
 pid=$started
 [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "LANGUAGE=de: no main window"
 expect_read "LANGUAGE=de under en_US" "push button${tab}Mein Qelvaris finden${tab}"
-stop "$pid"
+stop_program "$pid"
 
 LC_ALL=C.UTF-8 LANGUAGE=de start_program
 pid=$started
 [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "C locale: no main window"
 expect_read "C locale, LANGUAGE=de" "push button${tab}Find My Qelvaris${tab}"
-stop "$pid"
+stop_program "$pid"
 echo "languages: ok"

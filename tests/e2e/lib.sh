@@ -238,6 +238,12 @@ start_program() {
     pids+=("$started")
 }
 
+# Ends program $1 (a pid of start_program) and collects it.
+stop_program() {
+    kill "$1"
+    wait "$1" 2>/dev/null || true
+}
+
 # The windows that stand for the program are those of live processes: one
 # that has just ended may keep its windows on the screen for a moment, until
 # the X server has read its end. Reads window ids, prints those of live

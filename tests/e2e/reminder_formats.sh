@@ -32,8 +32,7 @@ start_on() {
     done
     [[ -n $outcome ]] || fail "$2 on $1: neither a question nor the main window"
     [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "$2 on $1: no main window"
-    kill "$started"
-    wait "$started" 2>/dev/null || true
+    stop_program "$started"
 }
 
 # $1 and $2 the locales before and after the change; the first day is the

@@ -5,15 +5,10 @@
 # starts the program.
 source "$(dirname "$0")/lib.sh"
 
-stop() {
-    kill "$1"
-    wait "$1" 2>/dev/null || true
-}
-
 start_program
 [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "first run showed no main window"
 [[ -z $(visible_windows "^HX Qelvaris\$") ]] || fail "first run asked a question"
-stop "$started"
+stop_program "$started"
 grep -q '^\[Settings\]' "$settings_file" || fail "first run stored nothing"
 
 for answer in Return Tab; do # Yes is the default; Tab moves to No
@@ -24,7 +19,7 @@ for answer in Return Tab; do # Yes is the default; Tab moves to No
     [[ -z $(visible_windows "^HX Qelvaris v1.25\$") ]] || fail "main window before the answer"
     if [[ $answer == Tab ]]; then press_in "$question" Tab space; else press_in "$question" Return; fi
     [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "no main window after the answer"
-    stop "$started"
+    stop_program "$started"
 done
 encoded_today=$(encode_setting "$(date '+%-d %b %Y')")
 grep -qF "$encoded_today" "$settings_file" || fail "today was not stored after the question"
@@ -32,11 +27,11 @@ grep -qF "$encoded_today" "$settings_file" || fail "today was not stored after t
 printf '\x00\xff[[[garbage\n=%%%%\n' >"$settings_file"
 start_program
 [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "garbage settings stopped the start"
-stop "$started"
+stop_program "$started"
 
 # A folder that cannot be created, whoever runs the test (root included).
 touch "$scratch/not-a-folder"
 XDG_CONFIG_HOME=$scratch/not-a-folder/config start_program
 [[ -n $(wait_window "HX Qelvaris v1.25") ]] || fail "an unwritable configuration folder stopped the start"
-stop "$started"
+stop_program "$started"
 echo "settings: ok"
