@@ -30,12 +30,6 @@ QString localeName(QString entry)
     return entry.replace(QLatin1Char('-'), QLatin1Char('_'));
 }
 
-bool isCLocale(const QString &entry)
-{
-    const QString name = entry.section(QLatin1Char('.'), 0, 0);
-    return name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX");
-}
-
 // The shipped file for one entry, or nothing; English gives an empty string.
 std::optional<QString> servedBy(const QString &entry)
 {
@@ -92,30 +86,6 @@ QString translationFor(const QStringList &preferences)
         traditionalChinese = traditionalChinese || isTraditionalChinese(entry);
     }
     return traditionalChinese ? simplifiedChinese : QString();
-}
-
-QStringList gettextLanguages(const QString &language, const QString &lcAll, const QString &lcMessages,
-                             const QString &lang)
-{
-    QString locale = lcAll;
-    if (locale.isEmpty())
-        locale = lcMessages;
-    if (locale.isEmpty())
-        locale = lang;
-    if (isCLocale(locale))
-        return {};
-    const QStringList languages = language.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    return languages.isEmpty() ? QStringList {locale} : languages;
-}
-
-QStringList userLanguages()
-{
-#ifdef Q_OS_WIN
-    return QLocale::system().uiLanguages();
-#else
-    return gettextLanguages(qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"),
-                            qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"));
-#endif
 }
 
 QString installTranslations(const QStringList &preferences, const QString &ownFiles, const QString &qtFolder)

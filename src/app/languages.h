@@ -5,6 +5,8 @@
 // sources, needs none. The choice is a plain function of the list so it can
 // be checked without touching the system.
 
+#include "platform/userlanguages.h"
+
 #include <QStringList>
 
 // The languages the program ships, as its translation files name them
@@ -27,17 +29,6 @@ extern const QStringList shippedTranslations;
 //   - entries the program lacks, or cannot read, are passed over.
 // Nothing served means English.
 QString translationFor(const QStringList &preferences);
-
-// The preference list of the environment as gettext reads it: LANGUAGE
-// (colon-separated) when the message locale in force, the first set of
-// LC_ALL, LC_MESSAGES and LANG, is not the C locale ("C", "POSIX", "C.UTF-8",
-// or none set); otherwise that locale alone, or nothing for C.
-QStringList gettextLanguages(const QString &language, const QString &lcAll, const QString &lcMessages,
-                             const QString &lang);
-
-// The user's languages: Windows' display languages, or the environment as
-// gettext reads it elsewhere.
-QStringList userLanguages();
 
 // Installs the program's translation and Qt's for the user's languages,
 // before the first window. A missing, damaged or empty translation of the
