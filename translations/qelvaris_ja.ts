@@ -31,7 +31,7 @@
         <location filename="../src/entry/birthdata.cpp" line="47"/>
         <source>Please Enter only Letters</source>
         <extracomment>message box text: a key other than a letter or a blank was typed in the name box</extracomment>
-        <translation>半角英字のみ入力してください。</translation>
+        <translation>文字のみ入力してください。数字や記号は入力できません。</translation>
     </message>
 </context>
 <context>

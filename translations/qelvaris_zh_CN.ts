@@ -31,7 +31,7 @@
         <location filename="../src/entry/birthdata.cpp" line="47"/>
         <source>Please Enter only Letters</source>
         <extracomment>message box text: a key other than a letter or a blank was typed in the name box</extracomment>
-        <translation>请只输入英文字母。</translation>
+        <translation>请只输入文字，不能输入数字或符号。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 // the values the window reads.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct BirthDataRefusal {
@@ -21,7 +22,25 @@ std::optional<BirthDataRefusal> birthDataRefusal(const QString &name, int monthP
 // The refusal of a key the name box does not take, in the user's language.
 QString onlyLettersMessage();
 
-// The character that goes into the name box for a typed character code, or
-// nothing when it is refused: letters (upper-cased), blank, backspace and
-// Enter pass.
-std::optional<char32_t> filterNameKey(char32_t code);
+// How the name box writes a letter in upper case: as Unicode does for
+// every script, except that a Turkish or Azerbaijani reader writes i as İ.
+enum class LetterCase { Common, Turkic };
+
+// The letter case of a user whose languages, most wanted first, are
+// `preferences` (BCP 47 or POSIX names): the first one decides.
+LetterCase letterCaseFor(const QStringList &preferences);
+
+// What goes into the name box when `typed` (a key's text, an input
+// method's commit, an assistive tool's insert) is put in after `before`,
+// the box's text up to that point. Letters of every script go in upper
+// case; a combining mark, or a zero-width joiner or non-joiner, only after
+// a letter; the space, the no-break space and the ideographic space as a
+// space. Anything else is left out. The result is composed (NFC) with the
+// end of `before`, so a combining accent typed after its letter makes the
+// one precomposed letter.
+struct NameInput {
+    QString text;             // what goes in
+    qsizetype recomposed = 0; // characters at the end of `before` that `text` replaces
+    bool refused = false;     // something was left out: the user is told, once
+};
+NameInput filterNameText(QStringView before, QStringView typed, LetterCase letterCase);

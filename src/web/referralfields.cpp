@@ -81,7 +81,7 @@ EmailEdit::EmailEdit(QWidget *parent)
 
 void EmailEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (typedCharacter(event) == U' ') {
+    if (typedText(event) == QLatin1String(" ")) {
         event->accept();
         Platform::showMessage({modTellAFriend::spaceInEmailMessage(), QMessageBox::Critical});
         setFocus();

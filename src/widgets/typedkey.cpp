@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-std::optional<char32_t> typedCharacter(const QKeyEvent *event)
+std::optional<QString> typedText(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (event->key()) {
@@ -12,20 +12,19 @@ std::optional<char32_t> typedCharacter(const QKeyEvent *event)
     case Qt::Key_Backtab:
         return std::nullopt;
     case Qt::Key_Backspace:
-        return chord == Qt::ControlModifier ? 127 : 8;
+        return QString(QChar(chord == Qt::ControlModifier ? 127 : 8));
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return QStringLiteral("\r");
     default:
         break;
     }
     if (isChord(event))
         return std::nullopt;
     if (chord == Qt::ControlModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
-        return static_cast<char32_t>(event->key() - Qt::Key_A + 1);
-    const QString text = event->text();
-    if (!text.isEmpty())
-        return text.toUcs4().value(0);
+        return QString(QChar(event->key() - Qt::Key_A + 1));
+    if (!event->text().isEmpty())
+        return event->text();
     return std::nullopt;
 }
 

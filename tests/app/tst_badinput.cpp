@@ -66,14 +66,15 @@ void tst_BadInput::everyCodeIntoNameBox()
             continue; // Enter presses Exit, which has its own tests
         const qsizetype before = seams->messages.size();
         typeCharacter(name, code);
-        const bool letter = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
-        const bool passes = letter || code == U' ' || code == U'\b';
+        const bool blank = code == U' ' || code == 0xa0;
+        const bool passes = QChar::isLetter(code) || blank || code == U'\b';
         QVERIFY2((seams->messages.size() == before) == passes, qPrintable(QString::number(code, 16)));
     }
     QCOMPARE(formState<frmMain>(), FormState::Visible);
 
-    for (const QChar character : name->text())
-        QVERIFY2(character.isUpper() || character == QLatin1Char(' '), qPrintable(name->text()));
+    // Letters (none in lower case) and spaces, every character whole.
+    for (const char32_t code : name->text().toUcs4())
+        QVERIFY2((QChar::isLetter(code) && !QChar::isLower(code)) || code == U' ', qPrintable(name->text()));
     QVERIFY(seams->messageTexts().count(QStringLiteral("Please Enter only Letters")) == seams->messages.size());
 }
 

@@ -2,7 +2,8 @@
 # What a screen reader reads: the real program on an accessibility bus, its
 # tree read from another process over AT-SPI. Every control of the main
 # window, the result window, the about box and the exit window is there with
-# its role and the name a screen reader announces.
+# its role and the name a screen reader announces; names in other scripts,
+# typed or written by an assistive tool, read back in capitals.
 source "$(dirname "$0")/lib.sh"
 
 start_accessibility_bus
@@ -37,17 +38,30 @@ expect_read "main window" \
 one_offer "main window"
 
 # A dictation tool's words written into the name box over AT-SPI obey the
-# name rules: letters in capitals, the digit refused with one message.
-edited=$(/usr/bin/python3 "$(dirname "$0")/atspi_edit.py" HXFreeQelvaris Name insert 0 "anna 3" 2>>"$scratch/atspi.log") \
+# name rules: letters of any script in capitals, the digit refused with one
+# message.
+edited=$(/usr/bin/python3 "$(dirname "$0")/atspi_edit.py" HXFreeQelvaris Name insert 0 "анна 3" 2>>"$scratch/atspi.log") \
     || fail "the name box could not be edited over AT-SPI"
-[[ $edited == "ANNA " ]] || fail "an assistive tool's \"anna 3\" left \"$edited\" in the name box"
+[[ $edited == "АННА " ]] || fail "an assistive tool's \"анна 3\" left \"$edited\" in the name box"
 refusal=$(wait_window "HX Qelvaris")
 [[ -n $refusal ]] || fail "no refusal for the digit an assistive tool wrote"
 press_in "$refusal" Return
 sleep 1 # time for a second message, were one shown
 [[ -z $(visible_windows "^HX Qelvaris\$") ]] || fail "more than one refusal for one edit"
 
+# Names typed on Russian and Greek keyboards (their keysyms) go in, and the
+# reader reads them back in capitals.
 activate "$main"
+xdotool key --delay 20 Cyrillic_i Cyrillic_ve Cyrillic_a Cyrillic_en space \
+    Greek_gamma Greek_iota Greek_omegaaccent Greek_rho Greek_gamma Greek_omicron Greek_finalsmallsigma
+name_reads() {
+    name=$(/usr/bin/python3 "$(dirname "$0")/atspi_edit.py" HXFreeQelvaris Name read 2>>"$scratch/atspi.log")
+    [[ $name == "АННА ИВАН ΓΙΏΡΓΟΣ" ]]
+}
+eventually name_reads || fail "Russian and Greek keys left \"$name\" in the name box"
+[[ -z $(visible_windows "^HX Qelvaris\$") ]] || fail "a refusal for letters of a Russian or Greek keyboard"
+echo "names in Cyrillic and Greek: ok"
+
 xdotool type --delay 20 anna
 xdotool key alt+q
 expect_read "result window" \

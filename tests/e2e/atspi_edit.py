@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Edits a text box of a running program as an assistive tool does (a
 dictation tool, a screen reader), over AT-SPI's editable-text interface, and
-prints the box's text afterwards, as the tool reads it back.
+prints the box's text afterwards, as the tool reads it back; or only reads
+it.
 
 Usage: atspi_edit.py APPLICATION_NAME BOX_NAME insert OFFSET TEXT
+       atspi_edit.py APPLICATION_NAME BOX_NAME read
 """
 import sys
 import time
@@ -26,8 +28,8 @@ def find(node, name):
 
 
 def main():
-    wanted, box_name, operation, offset, text = sys.argv[1:6]
-    if operation != "insert":
+    wanted, box_name, operation = sys.argv[1:4]
+    if operation not in ("insert", "read"):
         print(f"unknown operation {operation}", file=sys.stderr)
         return 2
     deadline = time.monotonic() + 10
@@ -36,7 +38,9 @@ def main():
             if app is not None and app.name == wanted:
                 box = find(app, box_name)
                 if box is not None:
-                    box.queryEditableText().insertText(int(offset), text, len(text))
+                    if operation == "insert":
+                        offset, text = sys.argv[4:6]
+                        box.queryEditableText().insertText(int(offset), text, len(text))
                     print(box.queryText().getText(0, -1))
                     return 0
         time.sleep(0.2)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every way of typing into the name box meets the same filter: an accent made
-# with a dead key is refused with the message, Alt with a letter that is no
+# Every way of typing into the name box meets the same filter: a letter with
+# an accent made with a dead key goes in as a letter, Alt with a letter that is no
 # access key types nothing, and Ctrl+Backspace is a refused character rather
 # than a word deletion. On the exit window, pressing the refer-a-friend button
 # by its access key leaves the emptied field first, so its placeholder comes
@@ -38,7 +38,8 @@ main=$(wait_window "HX Qelvaris v1.25")
 activate "$main"
 
 xdotool key dead_acute e
-expect_message "dead-key accent" "$main"
+no_message "dead-key accent"
+xdotool key BackSpace
 xdotool key alt+k
 no_message "Alt+K"
 xdotool key ctrl+BackSpace

@@ -4,6 +4,7 @@
 
 #include "common/seamrecorder.h"
 #include "entry/frmmain.h"
+#include "entry/nameedit.h"
 #include "result/frmdisplay.h"
 #include "result/signdescriptions.h"
 #include "sign/rebellion_sign.h"
@@ -38,6 +39,8 @@ private slots:
     void refusalsShowMessageAndKeepWindow_data();
     void refusalsShowMessageAndKeepWindow();
     void nameBoxKeyFilter();
+    void nameBoxTakesEveryScript();
+    void nameBoxWritesATurkishReadersCapitals();
     void enterAndEscPressExit_data();
     void enterAndEscPressExit();
     void enterOnFindButtonFinds();
@@ -275,9 +278,8 @@ void tst_frmMain::nameBoxKeyFilter()
     QApplication::clipboard()->setText(QStringLiteral("123"));
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
-    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_Eacute, QString(QChar(0xe9)), Qt::NoModifier);
     QCOMPARE(name->text(), QStringLiteral("ANNA"));
-    QCOMPARE(seams->messages.size(), 3);
+    QCOMPARE(seams->messages.size(), 2);
 
     seams->clear();
     QTest::keyClick(name, Qt::Key_Space);
@@ -307,17 +309,86 @@ void tst_frmMain::nameBoxKeyFilter()
         event.setCommitString(text);
         QApplication::sendEvent(name, &event);
     };
-    commit(QStringLiteral("é"));
+    commit(QStringLiteral("1"));
     QCOMPARE(name->text(), QStringLiteral("ANN"));
     QTRY_COMPARE(seams->messageTexts(), QStringList {QStringLiteral("Please Enter only Letters")});
     // A dictated phrase is one edit: one message, however many characters
     // it refuses.
     seams->clear();
-    commit(QStringLiteral("aé1 b"));
-    QCOMPARE(name->text(), QStringLiteral("ANNA B"));
+    commit(QStringLiteral("aé1 b-"));
+    QCOMPARE(name->text(), QStringLiteral("ANNAÉ B"));
     QTRY_COMPARE(seams->messages.size(), 1);
     QTest::qWait(50);
     QCOMPARE(seams->messages.size(), 1);
+}
+
+// Every script's letters go in whole and in capitals, however they come:
+// keys of any layout, an input method's composition, a combining accent
+// typed after its letter (into the middle of the name too).
+void tst_frmMain::nameBoxTakesEveryScript()
+{
+    frmMain *window = showMain();
+    auto *name = window->findChild<QLineEdit *>(QStringLiteral("txtName"));
+    name->setFocus();
+    const auto key = [name](const QString &text) {
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, text, Qt::NoModifier);
+    };
+
+    for (const QString &letter : {u"ж"_qs, u"é"_qs, u"𠮷"_qs})
+        key(letter);
+    QCOMPARE(name->text(), u"ЖÉ𠮷"_qs);
+    QCOMPARE(name->cursorPosition(), 4);
+
+    // As an input method composes: the preedit shows, then the commit.
+    name->clear();
+    QInputMethodEvent composing(u"やまだ"_qs, {});
+    QApplication::sendEvent(name, &composing);
+    QCOMPARE(name->text(), QString());
+    QInputMethodEvent committed;
+    committed.setCommitString(u"山田\u3000"_qs);
+    QApplication::sendEvent(name, &committed);
+    QCOMPARE(name->text(), u"山田 "_qs);
+
+    // A tone typed after its vowel makes one letter, where the cursor is.
+    name->setText(u"NGUYN"_qs);
+    name->setCursorPosition(4);
+    for (const QString &typed : {u"ê"_qs, u"\u0303"_qs})
+        key(typed);
+    QCOMPARE(name->text(), u"NGUY\u1ec4N"_qs);
+    QCOMPARE(name->cursorPosition(), 5);
+    // A selection is replaced: a mark then has no letter before it.
+    name->setSelection(0, 1);
+    key(u"\u0301"_qs);
+    QCOMPARE(name->text(), u"NGUY\u1ec4N"_qs);
+    QCOMPARE(seams->messages.size(), 1);
+    QVERIFY(name->isUndoAvailable());
+    name->undo();
+    QCOMPARE(name->text(), u"NGUYÊN"_qs);
+}
+
+// A Turkish reader's i is İ; the language comes from the same settings
+// that choose the program's translation.
+void tst_frmMain::nameBoxWritesATurkishReadersCapitals()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The display language of a Windows test cannot be changed from inside it");
+#else
+    const QByteArray language = qgetenv("LANGUAGE"), lcAll = qgetenv("LC_ALL");
+    qputenv("LANGUAGE", "tr:de");
+    qputenv("LC_ALL", "tr_TR.UTF-8");
+    NameEdit turkish;
+    qputenv("LANGUAGE", "de:tr");
+    NameEdit other;
+    qputenv("LANGUAGE", language);
+    qputenv("LC_ALL", lcAll);
+    for (NameEdit *edit : {&turkish, &other}) {
+        QInputMethodEvent typed;
+        typed.setCommitString(u"ali ılgın"_qs);
+        QApplication::sendEvent(edit, &typed);
+    }
+    QCOMPARE(turkish.text(), u"ALİ ILGIN"_qs);
+    QCOMPARE(other.text(), u"ALI ILGIN"_qs);
+#endif
 }
 
 void tst_frmMain::enterAndEscPressExit_data()

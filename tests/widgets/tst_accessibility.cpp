@@ -355,6 +355,7 @@ void tst_Accessibility::textInterfaceEditsObeyTheNameRules_data()
 
     // The box holds "ANNA" at the start of each row.
     QTest::newRow("insert dictated words") << "insert" << 4 << 4 << " lee 3" << "ANNA LEE " << " LEE " << 1;
+    QTest::newRow("insert a Cyrillic name") << "insert" << 4 << 4 << " анна 3" << "ANNA АННА " << " АННА " << 1;
     QTest::newRow("insert at the start") << "insert" << 0 << 0 << "jo " << "JO ANNA" << "JO " << 0;
     QTest::newRow("insert signs only") << "insert" << 2 << 2 << "1-2" << "ANNA" << "" << 1;
     QTest::newRow("insert past the end") << "insert" << 6 << 6 << "b" << "ANNA" << "" << 0;
