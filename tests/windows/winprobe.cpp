@@ -36,6 +36,8 @@
 //   winprobe colours HWND X,Y [X,Y...]
 //       the colour the screen shows at each point of the window's client
 //       area, one "X,Y RED GREEN BLUE" a line (-1 -1 -1 where none is read)
+//   winprobe clipboard
+//       the clipboard's text, as a program copied it; status 1 when none
 
 #include <windows.h>
 
@@ -286,10 +288,22 @@ int main(int argc, char *argv[])
         }
         if (screen)
             ReleaseDC(nullptr, screen);
+    } else if (command == "clipboard") {
+        status = 1;
+        if (OpenClipboard(nullptr)) {
+            if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                if (const auto *text = static_cast<const wchar_t *>(GlobalLock(data))) {
+                    std::printf("%s\n", utf8(text).c_str());
+                    GlobalUnlock(data);
+                    status = 0;
+                }
+            }
+            CloseClipboard();
+        }
     } else {
         std::fputs("usage: winprobe list | wait TITLE [WIDTH] [FLAGS] [SECONDS] | gone TITLE [WIDTH] [SECONDS]"
                    " | texts HWND | above HWND OTHER | close HWND | place HWND | run KEY VALUE [SECONDS]"
-                   " | colours HWND X,Y...\n",
+                   " | colours HWND X,Y... | clipboard\n",
                    stderr);
     }
     std::fflush(stdout);
