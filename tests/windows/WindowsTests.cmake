@@ -55,6 +55,12 @@ add_test(NAME wine_reminder
 set_tests_properties(wine_reminder PROPERTIES TIMEOUT 600
     ENVIRONMENT "${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
 
+# A name typed on a Russian keyboard.
+add_test(NAME wine_names
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/names.sh $<TARGET_FILE:HXFreeQelvaris>)
+set_tests_properties(wine_names PROPERTIES TIMEOUT 300
+    ENVIRONMENT "${wine_environment};HX_WINPROBE=$<TARGET_FILE:winprobe>")
+
 # At 125, 150 and 200 % on a 1366x768 screen: sizes scaled, windows placed.
 add_test(NAME wine_scale
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/scale.sh $<TARGET_FILE:HXFreeQelvaris>)
@@ -74,9 +80,10 @@ set_tests_properties(wine_look PROPERTIES TIMEOUT 300
 if(TARGET setup)
     add_test(NAME wine_setup
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup.sh ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe)
-    # The setup program and the installed program in a German and a
-    # Japanese user's language.
-    foreach(locale de_DE ja_JP)
+    # The setup program, the installed program and the uninstaller in a
+    # German and a Japanese user's language, and in English for a
+    # Lithuanian user, whose language neither speaks.
+    foreach(locale de_DE ja_JP lt_LT)
         add_test(NAME wine_languages_${locale}
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/languages.sh
                     ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe ${locale})

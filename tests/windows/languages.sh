@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The setup program and the program it installs in the user's display
-# language, under Wine's virtual desktop with the system locale of a German
-# or a Japanese user (Wine takes the display language from LC_ALL): the
-# setup program's pages speak it, in NSIS's words and the setup program's
-# own; its finish page starts the installed program, which speaks it too:
-# a screen reader is told the result of a find in it.
+# language, under Wine's virtual desktop with the system locale of a German,
+# a Japanese or a Lithuanian user (Wine takes the display language from
+# LC_ALL): the setup program's pages speak it, in NSIS's words and the setup
+# program's own; its finish page starts the installed program, which speaks
+# it too: a screen reader is told the result of a find in it; and the
+# uninstaller's first page speaks it. A language neither speaks
+# (Lithuanian) gets English throughout.
 #
 # Usage: languages.sh SETUP.exe LOCALE
 setup=${1:?usage: $0 SETUP.exe LOCALE}
@@ -15,18 +17,27 @@ source "$(dirname "$0")/winelib.sh"
 source "$(dirname "$0")/winetest.sh"
 
 # What each language shows: the folder page's Install button, the finish
-# page's tick box, and the start of what a screen reader is told of the
-# result of a find for 1 January 1900 (Uranus in Sagittarius).
+# page's tick box, the start of what a screen reader is told of the result
+# of a find for 1 January 1900 (Uranus in Sagittarius), and the
+# uninstaller's Uninstall button.
 case $locale in
 de_DE)
     install_button="&Installieren"
     start_box="HX Qelvaris starten"
     result="Dein Uranus steht im Zeichen Schütze."
+    uninstall_button="&Deinstallieren"
     ;;
 ja_JP)
     install_button="インストール(&I)"
     start_box="HX Qelvaris を起動する"
     result="あなたの出生図で天王星があるサインは 射手座。"
+    uninstall_button="ｱﾝｲﾝｽﾄｰﾙ(&U)"
+    ;;
+lt_LT)
+    install_button="&Install"
+    start_box="Start HX Qelvaris"
+    result="Uranus in Your Chart is Placed in Sagittarius."
+    uninstall_button="&Uninstall"
     ;;
 *) fail "no expectations for $locale" ;;
 esac
@@ -68,4 +79,17 @@ send_keys Escape
 probe wait "$main_title" 741 TFK 20 >/dev/null || fail "no exit window: $(probe list)"
 send_keys Return
 probe gone "$main_title" 0 20 || fail "the program did not end"
+
+# The uninstaller as the installed apps start it; its first page is left
+# with Cancel.
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\HXFreeQelvaris'
+probe run "$uninstall_key" UninstallString 120 >"$scratch/uninstall.log" 2>&1 &
+uninstall_pid=$!
+pids+=("$uninstall_pid")
+eventually setup_shown || fail "the uninstaller showed no page: $(probe list)"
+probe texts "${setup_line%% *}" | grep -qxF "$uninstall_button" \
+    || fail "the uninstaller's page has no \"$uninstall_button\": $(probe texts "${setup_line%% *}")"
+send_keys Escape
+wait_exit "$uninstall_pid" 30
+echo "$locale: the uninstaller speaks it: ok"
 echo "languages under Wine ($locale): ok"
