@@ -44,6 +44,10 @@ start_on() {
         list=$(probe list)
         if [[ $list == *' "HX Qelvaris"'* ]]; then
             asked=1
+            # Answered once it holds the keyboard: shown is not yet in
+            # front, and a key sent before then goes nowhere.
+            probe wait "HX Qelvaris" 0 FK 30 >/dev/null \
+                || fail "$1 on $2: the question never held the keyboard: $(probe list)"
             send_keys Return
             break
         fi
