@@ -121,7 +121,7 @@ frmMain::frmMain(QWidget *parent)
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     Look::styleButton(cmdExit, 8.25);
 
-    Look::applyLayout(client, placements);
+    Look::applyLayout(client, clientWidth, placements);
     showFrontOfferOnly(this);
 
     setTabOrder(txtName, cboDate);

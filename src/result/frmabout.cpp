@@ -86,7 +86,7 @@ frmAbout::frmAbout(QWidget *parent)
     appendLinksToTabOrder(this, ok);
     ok->setFocus();
 
-    Look::applyLayout(this, placements);
+    Look::applyLayout(this, clientWidth, placements);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(homePage, &LinkLabel::clicked, this, [] { OpenPage(PageKey::home); });

@@ -97,7 +97,7 @@ frmDisplay::frmDisplay(QWidget *parent)
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     Look::styleButton(cmdExit, 8.25);
 
-    Look::applyLayout(client, placements);
+    Look::applyLayout(client, clientWidth, placements);
     showFrontOfferOnly(this);
     setTabOrder(cmdExit, cmdBack);
     appendLinksToTabOrder(this, cmdBack);

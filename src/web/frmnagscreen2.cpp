@@ -153,7 +153,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     captionFont.setHintingPreference(QFont::PreferVerticalHinting);
     caption->setFont(captionFont);
     caption->adjustSize();
-    caption->move(Look::pixels(captionLeft), Look::pixels(captionTop));
+    Look::placeAt(caption, captionLeft, captionTop);
 
     setWindowIcon(programIcon());
     auto *icon = new QLabel(this);
@@ -206,9 +206,9 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     goToHome->setFont(Look::verdana(9, Look::Bold | Look::Underline));
     Look::setTextColour(goToHome, Look::yellow);
 
-    Look::applyLayout(this, placements);
-    goToHome->move(Look::pixels(goToHomeLeft), Look::pixels(goToHomeTop));
-    Look::fitToText(goToHome, programs->width() - goToHome->x());
+    Look::applyLayout(this, clientWidth, placements);
+    Look::fitToText(goToHome, programs->width() - Look::pixels(goToHomeLeft));
+    Look::placeAt(goToHome, goToHomeLeft, goToHomeTop);
 
     // Exit first, so it has the focus when the window is shown.
     setTabOrder(cmdClose, Check1);

@@ -120,8 +120,24 @@ void styleButton(QWidget *button, qreal pointSize)
     button->setFont(verdana(pointSize, Bold));
 }
 
-void applyLayout(QWidget *client, const Placement *rows, std::size_t count)
+int placedLeft(const Placement &row, const Placement *rows, std::size_t count, int clientWidth,
+               bool rightToLeft)
 {
+    if (!rightToLeft)
+        return row.left;
+    int containerWidth = clientWidth;
+    if (row.container) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (std::strcmp(rows[i].control, row.container) == 0)
+                containerWidth = rows[i].width;
+        }
+    }
+    return containerWidth - row.left - row.width;
+}
+
+void applyLayout(QWidget *client, int clientWidth, const Placement *rows, std::size_t count)
+{
+    const bool rightToLeft = client->isRightToLeft();
     for (std::size_t i = 0; i < count; ++i) {
         const Placement &row = rows[i];
         auto *control = client->findChild<QWidget *>(QLatin1String(row.control));
@@ -133,8 +149,17 @@ void applyLayout(QWidget *client, const Placement *rows, std::size_t count)
             control->setParent(container); // lands in front of its siblings
         else
             control->raise();
-        control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+        const int left = placedLeft(row, rows, count, clientWidth, rightToLeft);
+        control->setGeometry(pixels(left), pixels(row.top), pixels(row.width), pixels(row.height));
     }
+}
+
+void placeAt(QWidget *control, int left, int top)
+{
+    int x = pixels(left);
+    if (control->isRightToLeft() && control->parentWidget())
+        x = control->parentWidget()->width() - x - control->width();
+    control->move(x, pixels(top));
 }
 
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, const QColor &colour)

@@ -71,15 +71,28 @@ struct Placement {
     int height;
 };
 
-// Puts each named child of `client` into its container at its place, in
-// table order (later rows lie in front of earlier ones).
-void applyLayout(QWidget *client, const Placement *rows, std::size_t count);
+// Puts each named child of `client`, which is `clientWidth` twips wide, into
+// its container at its place, in table order (later rows lie in front of
+// earlier ones). Right to left (the client's layout direction) each place
+// is mirrored within its container in twips, left' = width - left - width
+// of the control, so the mirror image is exact to the pixel.
+void applyLayout(QWidget *client, int clientWidth, const Placement *rows, std::size_t count);
 
 template <std::size_t N>
-void applyLayout(QWidget *client, const Placement (&table)[N])
+void applyLayout(QWidget *client, int clientWidth, const Placement (&table)[N])
 {
-    applyLayout(client, table, N);
+    applyLayout(client, clientWidth, table, N);
 }
+
+// The left edge, in twips, of `row` within its container: its own, or right
+// to left its mirror image within the container (the client, `clientWidth`
+// wide, or the table's row of that name).
+int placedLeft(const Placement &row, const Placement *rows, std::size_t count, int clientWidth,
+               bool rightToLeft);
+
+// Moves a control whose size follows its text to `left`, `top` (twips) of
+// its parent; right to left, `left` is measured from the parent's right edge.
+void placeAt(QWidget *control, int left, int top);
 
 // Sizes a one-line label to its text; where the text is wider than
 // `maxWidth` (a fallback font wider than the one designed for), the font

@@ -21,6 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QAbstractItemView>
+#include <QScopeGuard>
 #include <QPainter>
 #ifdef HX_ICON_SVG
 #include <QSvgRenderer>
@@ -122,6 +126,9 @@ private slots:
     void exitWindowFitsEveryAppeal();
     void darkThemeReadsTheSame_data();
     void darkThemeReadsTheSame();
+    void rightToLeftMirrorsEveryControl_data();
+    void rightToLeftMirrorsEveryControl();
+    void rightToLeftMenusAndListsOpenInsideTheWindow();
     void iconAtEverySize();
     void linkReachedByTabShowsItsFocusFrame();
     void aboutBoxDetailsLinkSitsAtTheRight();
@@ -179,6 +186,96 @@ void tst_Layout::exitWindowFitsEveryAppeal()
 }
 
 Q_DECLARE_METATYPE(std::function<QWidget *()>)
+
+void tst_Layout::rightToLeftMirrorsEveryControl_data()
+{
+    darkThemeReadsTheSame_data();
+}
+
+// Right to left, each named control stands where the left-to-right one's
+// mirror image within its container is, to the pixel, at the same height
+// and size; left to right nothing moves.
+void tst_Layout::rightToLeftMirrorsEveryControl()
+{
+    QFETCH(std::function<QWidget *()>, client);
+    struct Place {
+        QRect rect;
+        int containerWidth;
+    };
+    const auto places = [&client](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        QWidget *area = client();
+        area->window()->show();
+        QMap<QString, Place> found;
+        for (QWidget *control : area->findChildren<QWidget *>()) {
+            if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"))
+                && control->parentWidget() && control->isVisibleTo(area))
+                found.insert(control->objectName(), {control->geometry(), control->parentWidget()->width()});
+        }
+        unloadAllWindows();
+        return found;
+    };
+    const QMap<QString, Place> leftToRight = places(Qt::LeftToRight);
+    const QMap<QString, Place> rightToLeft = places(Qt::RightToLeft);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(leftToRight.size() > 3);
+    QCOMPARE(rightToLeft.keys(), leftToRight.keys());
+    for (auto it = leftToRight.cbegin(); it != leftToRight.cend(); ++it) {
+        const QRect ltr = it->rect;
+        const QRect rtl = rightToLeft.value(it.key()).rect;
+        const QRect mirrored(it->containerWidth - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height());
+        QVERIFY2(rtl == mirrored, qPrintable(QStringLiteral("%1: at %2,%3 %4x%5, mirrored %6,%7")
+                                                 .arg(it.key()).arg(rtl.x()).arg(rtl.y()).arg(rtl.width())
+                                                 .arg(rtl.height()).arg(mirrored.x()).arg(mirrored.y())));
+    }
+}
+
+// Right to left the menu bar starts at the right, its menus open leftwards,
+// and a list drops down beside its box, not over it; none of them past the
+// window's sides.
+void tst_Layout::rightToLeftMenusAndListsOpenInsideTheWindow()
+{
+    installProgramStyle(); // as start-up does before the main window
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    for (QMainWindow *window : {static_cast<QMainWindow *>(form<frmMain>()),
+                                static_cast<QMainWindow *>(form<frmDisplay>())}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect inside = window->geometry();
+        const QList<QAction *> menus = window->menuBar()->actions();
+        QVERIFY(!menus.isEmpty());
+        const QRect first = window->menuBar()->actionGeometry(menus.first());
+        QVERIFY2(first.right() > window->menuBar()->width() / 2, "the first menu is not at the right");
+        for (QAction *entry : menus) {
+            if (!entry->menu() || !entry->isEnabled())
+                continue;
+            window->menuBar()->setActiveAction(entry);
+            QTRY_VERIFY(entry->menu()->isVisible());
+            const QRect menu = entry->menu()->geometry();
+            const QByteArray name = window->objectName().toLatin1() + ' ' + entry->text().toLatin1();
+            QVERIFY2(menu.left() >= inside.left() && menu.right() <= inside.right(), name.constData());
+            entry->menu()->hide();
+        }
+        for (QComboBox *list : window->findChildren<QComboBox *>()) {
+            list->showPopup();
+            QWidget *popup = list->view()->window();
+            QTRY_VERIFY(popup->isVisible());
+            const QRect dropped = popup->geometry();
+            const QPoint under = list->mapToGlobal(QPoint(0, list->height()));
+            const QByteArray name = list->objectName().toLatin1();
+            QVERIFY2(dropped.left() >= inside.left() && dropped.right() <= inside.right(), name.constData());
+            // Under its box, or above it where the screen has no room below.
+            const bool beside =
+                dropped.top() >= under.y() - 1 || dropped.bottom() <= list->mapToGlobal(QPoint()).y() + 1;
+            QVERIFY2(beside, qPrintable(name + QStringLiteral(" drops down at %1,%2, its box at %3 to %4")
+                                                  .arg(dropped.x()).arg(dropped.y())
+                                                  .arg(list->mapToGlobal(QPoint()).y()).arg(under.y()).toLatin1()));
+            list->hidePopup();
+        }
+        window->hide();
+    }
+}
 
 void tst_Layout::darkThemeReadsTheSame_data()
 {
