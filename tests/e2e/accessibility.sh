@@ -7,6 +7,9 @@
 source "$(dirname "$0")/lib.sh"
 
 start_accessibility_bus
+# Russian and Greek layouts beside the Latin one: their letters are real
+# keys, not keys remapped for a moment.
+setxkbmap -layout us,ru,gr || fail "no Russian and Greek keyboard layouts"
 
 # Of the two offers, which lie in one place, only the one in front is read:
 # the one it covers is not showing.

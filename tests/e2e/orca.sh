@@ -18,6 +18,9 @@ source "$(dirname "$0")/lib.sh"
 record_opened_pages
 
 start_accessibility_bus
+# A Russian layout beside the Latin one, as a Russian user has: Cyrillic
+# keys are real keys, not keys remapped for a moment.
+setxkbmap -layout us,ru || fail "no Russian keyboard layout"
 # speech-dispatcher will not start without a sound output; a null one does.
 printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$HOME/.asoundrc"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
@@ -177,12 +180,13 @@ quiet "Alt+Q with no name" "^File"
 press Return
 hear "message answered" "^Name text"
 
+# A name in the user's own letters, read back in its capitals.
 mark=$(($(spoken | wc -l) + 1))
-xdotool type --delay 50 anna
+xdotool type --delay 50 иван
 # Where am I, on the name box: its own text, not the lists' values.
 orca_idle
 press KP_Enter
-hear_next "where am I on the name box" "^Name text" "^ANNA\.?$"
+hear_next "where am I on the name box" "^Name text" "^ИВАН\.?$"
 quiet "where am I on the name box" "January"
 # Shift+Tab back to the name box: its whole text, selected. (Orca, behind
 # with the events of one key when the next comes, may pass over the second
@@ -191,7 +195,7 @@ press Tab
 hear "Tab to the first list again" "^Date combo box"
 orca_idle
 press shift+Tab
-hear_next "back to the name box with its text" "^Name text" "^ANNA$"
+hear_next "back to the name box with its text" "^Name text" "^ИВАН$"
 
 # The about box's links, after its OK.
 press alt+h a
