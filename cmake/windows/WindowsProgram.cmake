@@ -27,11 +27,26 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platform
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES ${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt DESTINATION .)
 # Qt's own words (Yes, No, a text box's menu) in the program's languages,
-# from the build machine's Qt translations: Debian's qt6-translations-l10n.
+# from the build machine's Qt translations (Debian's qt6-translations-l10n),
+# less every context the program never shows (hx_qt_contexts).
 set(HX_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH "Qt's .qm translations to ship")
+find_program(HX_LCONVERT lconvert HINTS ${QT_HOST_PATH}/lib/qt6/bin /usr/lib/qt6/bin REQUIRED)
+set(hx_qt_qm_files)
 foreach(language IN LISTS hx_languages)
-    install(FILES ${HX_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION translations)
+    set(full ${HX_QT_TRANSLATIONS}/qtbase_${language}.qm)
+    set(trimmed ${PROJECT_BINARY_DIR}/translations/qtbase_${language}.qm)
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/generated/qtbase_${language})
+    add_custom_command(OUTPUT ${trimmed}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/translations ${CMAKE_CURRENT_BINARY_DIR}/generated
+        COMMAND ${HX_LCONVERT} -i ${full} -o ${work}.ts
+        COMMAND perl ${PROJECT_SOURCE_DIR}/cmake/qtwords.pl ${hx_qt_contexts} < ${work}.ts > ${work}.trimmed.ts
+        COMMAND ${HX_LCONVERT} -i ${work}.trimmed.ts -o ${trimmed}
+        DEPENDS ${full} ${PROJECT_SOURCE_DIR}/cmake/qtwords.pl
+        VERBATIM)
+    list(APPEND hx_qt_qm_files ${trimmed})
+    install(FILES ${trimmed} DESTINATION translations)
 endforeach()
+add_custom_target(qt_translations ALL DEPENDS ${hx_qt_qm_files})
 # Debug information is for the build folder, not for users' disks.
 find_program(HX_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
 # Only what this install wrote, never other files of the prefix.
@@ -65,7 +80,7 @@ if(HX_MAKENSIS)
                 -DVERSION=${PROJECT_VERSION} -DICON=${windows_icon}
                 ${PROJECT_SOURCE_DIR}/data/windows/setup.nsi
         DEPENDS HXFreeQelvaris Uninstall ${PROJECT_SOURCE_DIR}/data/windows/setup.nsi
-                ${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt ${windows_icon}
+                ${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt ${windows_icon} ${hx_qt_qm_files}
         VERBATIM)
     add_custom_target(setup ALL DEPENDS ${setup})
 endif()

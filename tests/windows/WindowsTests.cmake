@@ -26,11 +26,9 @@ foreach(locale ja_JP zh_TW ko_KR th_TH el_GR pl_PL ru_RU en_US)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${locale}.UTF-8;${wine_environment}")
 endforeach()
 
-# Qt's own translations beside the test programs, as beside the installed
-# program, where the program looks for them on Windows.
-foreach(language IN LISTS hx_languages)
-    file(COPY ${HX_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION ${PROJECT_BINARY_DIR}/translations)
-endforeach()
+# Qt's own translations, as shipped, lie beside the test programs too (the
+# build puts them into translations/), where the program looks for them on
+# Windows.
 
 # Reads what the desktop shows from inside it, and what a screen reader is
 # told of a window.
