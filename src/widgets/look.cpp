@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -120,6 +121,11 @@ void styleButton(QWidget *button, qreal pointSize)
     button->setFont(verdana(pointSize, Bold));
 }
 
+namespace {
+
+// The left edge, in twips, of `row` within its container: its own, or right
+// to left its mirror image within the container (the client, `clientWidth`
+// wide, or the table's row of that name).
 int placedLeft(const Placement &row, const Placement *rows, std::size_t count, int clientWidth,
                bool rightToLeft)
 {
@@ -134,6 +140,8 @@ int placedLeft(const Placement &row, const Placement *rows, std::size_t count, i
     }
     return containerWidth - row.left - row.width;
 }
+
+} // namespace
 
 void applyLayout(QWidget *client, int clientWidth, const Placement *rows, std::size_t count)
 {

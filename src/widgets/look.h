@@ -84,12 +84,6 @@ void applyLayout(QWidget *client, int clientWidth, const Placement (&table)[N])
     applyLayout(client, clientWidth, table, N);
 }
 
-// The left edge, in twips, of `row` within its container: its own, or right
-// to left its mirror image within the container (the client, `clientWidth`
-// wide, or the table's row of that name).
-int placedLeft(const Placement &row, const Placement *rows, std::size_t count, int clientWidth,
-               bool rightToLeft);
-
 // Moves a control whose size follows its text to `left`, `top` (twips) of
 // its parent; right to left, `left` is measured from the parent's right edge.
 void placeAt(QWidget *control, int left, int top);

@@ -113,10 +113,10 @@ void tst_QtWords::shownWordsAreInTheShippedContexts()
             for (QAction *entry : main->menuBar()->actions()) {
                 if (entry->menu())
                     hearEveryControl(entry->menu());
-                QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(main->menuBar());
-                for (int i = 0; bar && i < bar->childCount(); ++i)
-                    bar->child(i)->text(QAccessible::Accelerator);
             }
+            QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(main->menuBar());
+            for (int i = 0; bar && i < bar->childCount(); ++i)
+                bar->child(i)->text(QAccessible::Accelerator);
         }
     }
     unloadAllWindows();
