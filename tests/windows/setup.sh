@@ -174,11 +174,27 @@ echo "uninstall by the QuietUninstallString: ok"
 wine "$setup" >"$scratch/setup-pages.log" 2>&1 &
 pids+=("$!")
 setup_line=$(probe wait "HX Qelvaris Setup " 0 F 30) || fail "the setup program showed no page: $(probe list)"
-send_keys Return # Install, the folder page's default
-finish_page_shown() {
-    probe texts "${setup_line%% *}" | grep -qx "Start HX Qelvaris"
+setup_texts() {
+    probe texts "${setup_line%% *}"
 }
-eventually finish_page_shown || fail "no finish page with Start HX Qelvaris: $(probe texts "${setup_line%% *}")"
+# The page is filled in after its window shows; a key before that is lost.
+folder_page_shown() {
+    setup_texts | grep -q "^Space required"
+}
+finish_page_shown() {
+    setup_texts | grep -qx "Start HX Qelvaris"
+}
+eventually folder_page_shown || fail "no folder page: $(setup_texts)"
+# Under load Wine can still drop the first key to a new dialog; a user
+# would press again while the page stays.
+for _ in 1 2 3; do
+    send_keys Return # Install, the folder page's default
+    for _ in $(seq 50); do
+        folder_page_shown || break 2
+        sleep 0.1
+    done
+done
+eventually finish_page_shown || fail "no finish page with Start HX Qelvaris: $(setup_texts)"
 send_keys Return # Finish
 probe wait "$main_title" 476 - 30 >/dev/null || fail "Finish did not start the installed program: $(probe list)"
 send_keys Escape
