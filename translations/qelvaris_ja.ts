@@ -4,31 +4,31 @@
 <context>
     <name>BirthData</name>
     <message>
-        <location filename="../src/entry/birthdata.cpp" line="27"/>
+        <location filename="../src/entry/birthdata.cpp" line="28"/>
         <source>Please Enter Your Name</source>
         <extracomment>message box text: the name box is empty</extracomment>
         <translation>お名前を入力してください。</translation>
     </message>
     <message>
-        <location filename="../src/entry/birthdata.cpp" line="32"/>
+        <location filename="../src/entry/birthdata.cpp" line="33"/>
         <source>Please Enter Correct Date of Birth!</source>
         <extracomment>message box text: 30 or 31 February was chosen; the English form differs from the next message by one space only, keep a translation that reads well</extracomment>
         <translation>正しい生年月日を入力してください。</translation>
     </message>
     <message>
-        <location filename="../src/entry/birthdata.cpp" line="36"/>
+        <location filename="../src/entry/birthdata.cpp" line="37"/>
         <source>Please Enter Correct Date of Birth !</source>
         <extracomment>message box text: the 31st of a month with 30 days was chosen</extracomment>
         <translation>正しい生年月日を入力してください。</translation>
     </message>
     <message>
-        <location filename="../src/entry/birthdata.cpp" line="40"/>
+        <location filename="../src/entry/birthdata.cpp" line="41"/>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>message box text: 29 February of a year that is not a leap year</extracomment>
         <translation>正しい日付または月を入力してください。</translation>
     </message>
     <message>
-        <location filename="../src/entry/birthdata.cpp" line="47"/>
+        <location filename="../src/entry/birthdata.cpp" line="48"/>
         <source>Please Enter only Letters</source>
         <extracomment>message box text: a key other than a letter or a blank was typed in the name box</extracomment>
         <translation>文字のみ入力してください。数字や記号は入力できません。</translation>
@@ -554,44 +554,44 @@
         <translation>%1 はあなたの助けを必要としています。%1 を定期的に訪れて、さまざまな議論や活動に参加するだけで、私たちがより多くの Orvane ソフトウェアを維持・開発する力になります。</translation>
     </message>
     <message>
-        <location filename="../src/web/frmnagscreen2.cpp" line="173"/>
+        <location filename="../src/web/frmnagscreen2.cpp" line="175"/>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>link drawn as a check box, one line of 14 pt in 479 x 37 px with the box; %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
         <translation>今すぐ %1 にアクセス</translation>
     </message>
     <message>
-        <location filename="../src/web/frmnagscreen2.cpp" line="181"/>
+        <location filename="../src/web/frmnagscreen2.cpp" line="183"/>
         <source>A link: opens the forum&apos;s home page in your web browser. The box does not stay checked.</source>
         <extracomment>what a screen reader says of the check box above; not shown</extracomment>
         <translation>リンクです。掲示板のホームページをウェブブラウザーで開きます。チェックボックスはオンのままにはなりません。</translation>
     </message>
     <message>
-        <location filename="../src/web/frmnagscreen2.cpp" line="186"/>
+        <location filename="../src/web/frmnagscreen2.cpp" line="188"/>
         <source>E&amp;xit</source>
         <extracomment>button that ends the program, 83 x 25 px, one line of 8 pt bold</extracomment>
         <translation>終了(&amp;X)</translation>
         <extra-keys>frmNagScreen2</extra-keys>
     </message>
     <message>
-        <location filename="../src/web/frmnagscreen2.cpp" line="194"/>
+        <location filename="../src/web/frmnagscreen2.cpp" line="196"/>
         <source>Download Orvane Softwares</source>
         <extracomment>caption of the other-programs panel, one line of 10 pt bold in 249 px</extracomment>
         <translation>Orvane Softwares ダウンロード</translation>
     </message>
     <message>
-        <location filename="../src/web/frmnagscreen2.cpp" line="202"/>
+        <location filename="../src/web/frmnagscreen2.cpp" line="204"/>
         <source>Click Here To Visit Orvane Softwares</source>
         <extracomment>link at the foot of the other-programs panel, one line of 9 pt bold in 244 px (the font shrinks down to 6 pt to fit)</extracomment>
         <translation>Orvane Softwares のサイトはこちら</translation>
     </message>
     <message>
-        <location filename="../src/web/frmnagscreen2.cpp" line="227"/>
+        <location filename="../src/web/frmnagscreen2.cpp" line="229"/>
         <source>Refer A Friend</source>
         <extracomment>caption of the refer-a-friend panel, one line of 10 pt bold in 471 px</extracomment>
         <translation>友だちに紹介</translation>
     </message>
     <message>
-        <location filename="../src/web/frmnagscreen2.cpp" line="244"/>
+        <location filename="../src/web/frmnagscreen2.cpp" line="246"/>
         <source>Refer A Friend &amp;Now</source>
         <extracomment>button that sends the form, 225 x 19 px, one line of 8 pt bold</extracomment>
         <translation>今すぐ友だちに紹介(&amp;N)</translation>
