@@ -337,7 +337,7 @@
         <location filename="../src/app/languages.cpp" line="24"/>
         <source>HX Qelvaris cannot go on: %1</source>
         <extracomment>after &quot;HXFreeQelvaris: &quot; on the error output (and in a box on Windows) when the program cannot start or go on; %1 is the reason in the toolkit&apos;s own English words, such as &quot;could not connect to display :0&quot;</extracomment>
-        <translation>HX Qelvaris を続行できません：%1</translation>
+        <translation>HX Qelvaris の実行を続行できません：%1</translation>
     </message>
 </context>
 <context>
@@ -533,7 +533,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>このような Orvane ソフトウェアは、あなたの支えがあってこそ開発・維持できます。Halvexa を応援するいちばんの方法は、%1 を定期的に訪れて、掲示板での議論やさまざまな活動に参加することです。</translation>
+        <translation>このような Orvane Softwares のソフトは、あなたの支えがあってこそ開発・維持できます。Halvexa を応援するいちばんの方法は、%1 を定期的に訪れて、掲示板での議論やさまざまな活動に参加することです。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
@@ -551,7 +551,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation>%1 はあなたの助けを必要としています。%1 を定期的に訪れて、さまざまな議論や活動に参加するだけで、私たちがより多くの Orvane ソフトウェアを維持・開発する力になります。</translation>
+        <translation>%1 にはあなたの力が必要です。%1 を定期的に訪れて、さまざまな議論や活動に参加するだけで、私たちがより多くの Orvane Softwares のソフトを維持・開発する力になります。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="175"/>

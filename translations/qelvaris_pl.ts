@@ -199,13 +199,13 @@
         <location filename="../src/result/signdescriptions.cpp" line="43"/>
         <source>You may rebel against very specific things. This may have to do specially with your family as you would like to bring up your kinds in a totally different ay than you have been brought up. You may be imaginative and creative in your thinking. But the cold logical thinking of Uranus may affect the emotions of a Cancer. So you will need to learn to relax and enjoy the positive aspects of both.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Buntujesz się przeciwko bardzo konkretnym rzeczom, zwłaszcza w sprawach rodzinnych: swoje dzieci chcesz wychować zupełnie inaczej, niż wychowano ciebie. Myślisz twórczo i z wyobraźnią. Chłodna logika Urana może jednak zakłócać emocje Raka, dlatego musisz nauczyć się odprężać i cieszyć się dobrymi stronami obu tych energii.</translation>
+        <translation>Buntujesz się przeciwko bardzo konkretnym rzeczom, zwłaszcza w sprawach rodzinnych: swoje dzieci chcesz wychować zupełnie inaczej, niż wychowano ciebie. Myślisz twórczo i z wyobraźnią. Chłodna logika Urana może jednak zakłócać równowagę emocjonalną Raka, dlatego musisz nauczyć się odprężać i cieszyć się dobrymi stronami obu tych energii.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="52"/>
         <source>This signifies power and leadership. You will be good at drama and public speaking. But this can also make you seem cold and calculative to others. You are physically very active and are very innovative in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>To układ mocy i przywództwa. Masz talent aktorski i dar wystąpień publicznych. Przez to jednak inni mogą cię odbierać jako osobę chłodną i wyrachowaną. Lubisz ruch i aktywność fizyczną, a twoje myślenie jest bardzo nowatorskie.</translation>
+        <translation>To układ mocy i przywództwa. Masz talent aktorski i dar przemawiania. Przez to jednak inni mogą cię odbierać jako osobę chłodną i wyrachowaną. Lubisz ruch i aktywność fizyczną, a twoje myślenie jest bardzo nowatorskie.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="59"/>
@@ -247,7 +247,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="102"/>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>To idealistyczne połączenie – potrafisz podchodzić do spraw bez uprzedzeń. Masz dar wizji, a do tego wyobraźnię i pomysłowość. Cechuje cię też wielka życzliwość dla ludzi. Uważaj jednak, by nie szukać wymówek, gdy ktoś cię potrzebuje.</translation>
+        <translation>To idealistyczne połączenie – potrafisz podchodzić do spraw bez uprzedzeń. Masz wizjonerskie spojrzenie, a do tego wyobraźnię i pomysłowość. Cechuje cię też wielka życzliwość dla ludzi. Uważaj jednak, by nie szukać wymówek, gdy ktoś cię potrzebuje.</translation>
     </message>
 </context>
 <context>
@@ -521,7 +521,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="56"/>
         <source>If you have enjoyed this software you will surely be interested in our other Orvane Softwares. From a single software, we have now grown to become the world’s largest resource of orvane softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>first paragraph of the other-programs panel (9 pt wrapped in 233 x 257 px together with the second one, about 19 lines in all); &quot;Orvane Softwares&quot; is the suite&apos;s name</extracomment>
-        <translation>Jeśli ten program przypadł ci do gustu, na pewno zainteresują cię nasze pozostałe Orvane Softwares. Zaczynaliśmy od jednego programu, a dziś jesteśmy największym na świecie źródłem oprogramowania Orvane. Astrologia, jasnowidzenie, tarot, numerologia czy okultyzm – mamy programy z każdej dziedziny, więc każdy znajdzie coś dla siebie.</translation>
+        <translation>Jeśli ten program przypadł ci do gustu, na pewno zainteresują cię nasze pozostałe programy Orvane Softwares. Zaczynaliśmy od jednego programu, a dziś jesteśmy największym na świecie źródłem oprogramowania Orvane. Astrologia, jasnowidzenie, tarot, numerologia czy okultyzm – mamy programy z każdej dziedziny, więc każdy znajdzie coś dla siebie.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="64"/>
@@ -551,7 +551,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation>%1 potrzebuje twojej pomocy. Wystarczy regularnie odwiedzać %1 i brać udział w dyskusjach i innych akcjach – tak pomożesz nam utrzymywać i tworzyć kolejne Orvane Softwares.</translation>
+        <translation>%1 potrzebuje twojej pomocy. Wystarczy regularnie odwiedzać %1 i brać udział w dyskusjach i innych akcjach – tak pomożesz nam utrzymywać i tworzyć kolejne programy Orvane Softwares.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="175"/>

@@ -160,13 +160,13 @@
         <location filename="../src/web/promotion.cpp" line="20"/>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit %1 Now</source>
         <extracomment>link across the top of the main and the result window, 9 pt bold underlined, centred in 454 x 29 px (2 lines); %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation>Самый популярный форум об Orvane — лучший источник всего, что связано с Orvane. Заходите на %1!</translation>
+        <translation>Самый популярный форум об Orvane — лучший ресурс обо всём, что связано с Orvane. Заходите на %1!</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Разместите здесь название и ссылку своего сайта — больше лояльных посетителей и трафика. Подробности — в меню «Справка». Всё о кобрендинге — здесь.</translation>
+        <translation>Разместите здесь название своего сайта и ссылку на него — больше лояльных посетителей и трафика. Подробности — в меню «Справка». Всё о кобрендинге — здесь.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -533,7 +533,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>Программы Orvane Softwares, как эта, живут только благодаря вашей поддержке. Лучший способ поддержать Halvexa — регулярно заходить на %1 и участвовать в обсуждениях на форуме.</translation>
+        <translation>Программы Orvane Softwares, как эта, создаются и поддерживаются только благодаря вашей поддержке. Лучший способ поддержать Halvexa — регулярно заходить на %1 и участвовать в обсуждениях и других мероприятиях форума.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
@@ -551,7 +551,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation>Сайту %1 нужна ваша помощь! Просто заходите на %1 регулярно и участвуйте в обсуждениях и мероприятиях — так вы поможете нам развивать Orvane Softwares.</translation>
+        <translation>Сайту %1 нужна ваша помощь! Просто заходите на %1 регулярно и участвуйте в обсуждениях и мероприятиях — так вы поможете нам поддерживать и создавать новые программы Orvane Softwares.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="175"/>

@@ -533,7 +533,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>Bunun gibi Orvane Softwares programları ancak sizin desteğinizle sürdürülebilir. Halvexa&apos;yı desteklemenin en iyi yolu %1 adresini düzenli ziyaret edip forumdaki tartışmalara ve etkinliklere katılmaktır.</translation>
+        <translation>Bunun gibi Orvane Softwares programları ancak sizin desteğinizle oluşturulup sürdürülebilir. Halvexa&apos;yı desteklemenin en iyi yolu %1 adresini düzenli ziyaret edip forumdaki tartışmalara ve etkinliklere katılmaktır.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
@@ -551,7 +551,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation>%1 sitesinin yardımınıza ihtiyacı var. Tek yapmanız gereken %1 adresini düzenli ziyaret edip tartışmalara ve etkinliklere katılmak; böylece daha çok Orvane Softwares programı geliştirmemize yardım edersiniz.</translation>
+        <translation>%1 sitesinin yardımınıza ihtiyacı var. Tek yapmanız gereken %1 adresini düzenli ziyaret edip tartışmalara ve etkinliklere katılmak; böylece Orvane Softwares programlarını sürdürmemize ve daha fazlasını geliştirmemize yardım edersiniz.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="175"/>

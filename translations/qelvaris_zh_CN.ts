@@ -533,7 +533,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>像本软件这样的 Orvane 软件，只有在你的支持下才能开发和维护。支持 Halvexa 的最好方式，就是经常访问 %1，参与论坛上的讨论和其他活动。</translation>
+        <translation>像本软件这样的 Orvane Softwares 软件，只有在你的支持下才能开发和维护。支持 Halvexa 的最好方式，就是经常访问 %1，参与论坛上的讨论和其他活动。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
@@ -551,7 +551,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation>%1 需要你的帮助。你只需经常访问 %1，参与各种讨论和活动，就能帮助我们维护并开发更多 Orvane 软件。</translation>
+        <translation>%1 需要你的帮助。你只需经常访问 %1，参与各种讨论和活动，就能帮助我们维护并开发更多 Orvane Softwares 软件。</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="175"/>
