@@ -15,6 +15,7 @@ struct Seams {
     MessageHandler message;
     AddressHandler address;
     DateSource date;
+    FormatSource format;
     RandomSource random;
     ProcessEnd end;
 };
@@ -75,6 +76,11 @@ QDate today()
     return seams().date ? seams().date() : QDate::currentDate();
 }
 
+QLocale regionalFormat()
+{
+    return seams().format ? seams().format() : QLocale::system();
+}
+
 void seedRandom()
 {
     generator().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
@@ -100,6 +106,7 @@ void endProcess()
 void setMessageHandler(MessageHandler handler) { seams().message = std::move(handler); }
 void setAddressHandler(AddressHandler handler) { seams().address = std::move(handler); }
 void setDateSource(DateSource source) { seams().date = std::move(source); }
+void setFormatSource(FormatSource source) { seams().format = std::move(source); }
 void setRandomSource(RandomSource source) { seams().random = std::move(source); }
 void setProcessEnd(ProcessEnd handler) { seams().end = std::move(handler); }
 

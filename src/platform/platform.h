@@ -5,6 +5,7 @@
 // tests replace a handler to script the answers and record what was asked.
 
 #include <QDate>
+#include <QLocale>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -37,6 +38,9 @@ int execModal(QDialog &box);
 void openAddress(const QString &address);
 
 QDate today();
+// The user's regional settings, whose short-date format the stored reminder
+// date is written in (the system's, whatever the program's language).
+QLocale regionalFormat();
 
 // The program-wide generator: seeded from the clock, drawn in [0, 1).
 void seedRandom();
@@ -48,6 +52,7 @@ void endProcess();
 using MessageHandler = std::function<QMessageBox::StandardButton(const Message &)>;
 using AddressHandler = std::function<void(const QString &)>;
 using DateSource = std::function<QDate()>;
+using FormatSource = std::function<QLocale()>;
 using RandomSource = std::function<float()>;
 using ProcessEnd = std::function<void()>;
 
@@ -55,6 +60,7 @@ using ProcessEnd = std::function<void()>;
 void setMessageHandler(MessageHandler handler);
 void setAddressHandler(AddressHandler handler);
 void setDateSource(DateSource source);
+void setFormatSource(FormatSource source);
 void setRandomSource(RandomSource source);
 void setProcessEnd(ProcessEnd handler);
 

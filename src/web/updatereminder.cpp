@@ -11,9 +11,9 @@ namespace {
 
 constexpr int reminderInterval = 14;
 
-QString shortDateFormat()
+QString shortDateFormat(const QLocale &locale)
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    QString format = locale.dateFormat(QLocale::ShortFormat);
     // A two-digit year reads back a century off ("26" as 1926).
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
@@ -22,19 +22,18 @@ QString shortDateFormat()
 
 } // namespace
 
-QString reminderDateText(const QDate &date)
+QString reminderDateText(const QDate &date, const QLocale &format)
 {
-    const QString text = QLocale().toString(date, shortDateFormat());
+    const QString text = format.toString(date, shortDateFormat(format));
     return keepsSettingText(text) ? text : date.toString(Qt::ISODate);
 }
 
-QDate reminderDateFrom(const QString &text)
+QDate reminderDateFrom(const QString &text, const QLocale &locale)
 {
     // The user's own short format reads texts with a two-digit year, which
     // land a century back and so bring the question, after which the date is
     // stored in full.
-    const QLocale locale;
-    for (const QString &format : {shortDateFormat(), locale.dateFormat(QLocale::ShortFormat)}) {
+    for (const QString &format : {shortDateFormat(locale), locale.dateFormat(QLocale::ShortFormat)}) {
         const QDate date = locale.toDate(text, format);
         if (date.isValid())
             return date;
@@ -50,12 +49,12 @@ QString reminderQuestion()
                                                          "Do you want to check for an update?");
 }
 
-ReminderStep reminderStep(const QString &stored, const QDate &today)
+ReminderStep reminderStep(const QString &stored, const QDate &today, const QLocale &format)
 {
     // A text that no longer reads as a date (the user changed the date
     // format, or the store was damaged) counts as none: kept, it would
     // silence the reminder for good.
-    const QDate date = reminderDateFrom(stored);
+    const QDate date = reminderDateFrom(stored, format);
     if (!date.isValid())
         return ReminderStep::StoreToday;
     const qint64 days = today.daysTo(date);
@@ -65,16 +64,17 @@ ReminderStep reminderStep(const QString &stored, const QDate &today)
 void CheckUpdateReminder()
 {
     const QDate today = Platform::today();
-    switch (reminderStep(ReadSetting(reminderKey), today)) {
+    const QLocale format = Platform::regionalFormat();
+    switch (reminderStep(ReadSetting(reminderKey), today, format)) {
     case ReminderStep::Nothing:
         return;
     case ReminderStep::StoreToday:
-        WriteSetting(reminderKey, reminderDateText(today));
+        WriteSetting(reminderKey, reminderDateText(today, format));
         return;
     case ReminderStep::Ask: {
         const QMessageBox::StandardButton answer = Platform::showMessage(
             {reminderQuestion(), QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
-        WriteSetting(reminderKey, reminderDateText(today));
+        WriteSetting(reminderKey, reminderDateText(today, format));
         if (answer == QMessageBox::Yes)
             OpenPage(PageKey::download);
         return;

@@ -6,17 +6,18 @@
 // finds a stored text it cannot read as a date.
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
-// Today's date in the user's short-date format, with a four-digit year so
-// that it reads back as the same date. Falls back to ISO form where the
-// user's format holds characters the store cannot keep.
-QString reminderDateText(const QDate &date);
+// A date in the short-date format of the user's regional settings, with a
+// four-digit year so that it reads back as the same date. Falls back to ISO
+// form where that format holds characters the store cannot keep.
+QString reminderDateText(const QDate &date, const QLocale &format);
 // The date a stored text stands for; invalid when it cannot be read.
-QDate reminderDateFrom(const QString &text);
+QDate reminderDateFrom(const QString &text, const QLocale &format);
 
 enum class ReminderStep { StoreToday, Ask, Nothing };
-ReminderStep reminderStep(const QString &stored, const QDate &today);
+ReminderStep reminderStep(const QString &stored, const QDate &today, const QLocale &format);
 
 inline const QString reminderKey = QStringLiteral("Duration");
 // The question, in the user's language; its lines are joined by a carriage return.

@@ -104,13 +104,13 @@ void tst_StartUp::firstRunShowsOnlyMainWindow()
     QCOMPARE(int(intCoBrandRandomNumber), 1);
     auto *strip = loadedForm<frmMain>()->findChild<QWidget *>(QStringLiteral("Frame5"));
     QCOMPARE(strip->children().last()->objectName(), QStringLiteral("lblCobrand"));
-    QCOMPARE(ReadSetting(reminderKey), reminderDateText(seams->today));
+    QCOMPARE(ReadSetting(reminderKey), reminderDateText(seams->today, seams->regionalFormat));
     QVERIFY(qobject_cast<ProgramStyle *>(QApplication::style()));
 }
 
 void tst_StartUp::dueReminderAsksBeforeMainWindow()
 {
-    WriteSetting(reminderKey, reminderDateText(seams->today.addDays(-20)));
+    WriteSetting(reminderKey, reminderDateText(seams->today.addDays(-20), seams->regionalFormat));
     seams->answer = QMessageBox::Yes;
     FormState mainWhenAsked = FormState::Visible;
     Platform::setMessageHandler([&](const Platform::Message &message) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // Scripts the program's seams for a test: message boxes are recorded and
-// answered, addresses are recorded instead of opened, the clock and the
-// random draw give what the test sets, and ending the process is counted.
+// answered, addresses are recorded instead of opened, the clock, the
+// regional format and the random draw give what the test sets, and ending
+// the process is counted.
 // unloadAllWindows() leaves no window behind for the next test.
 
 #include "platform/platform.h"
@@ -21,6 +22,7 @@ struct SeamRecorder {
     int processEnds = 0;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     QDate today {2026, 12, 12};
+    QLocale regionalFormat {QLocale::English, QLocale::UnitedStates};
     float draw = 0.0f;
 
     SeamRecorder()
@@ -31,6 +33,7 @@ struct SeamRecorder {
         });
         Platform::setAddressHandler([this](const QString &address) { addresses.append(address); });
         Platform::setDateSource([this] { return today; });
+        Platform::setFormatSource([this] { return regionalFormat; });
         Platform::setRandomSource([this] { return draw; });
         Platform::setProcessEnd([this] { ++processEnds; });
     }
@@ -40,6 +43,7 @@ struct SeamRecorder {
         Platform::setMessageHandler({});
         Platform::setAddressHandler({});
         Platform::setDateSource({});
+        Platform::setFormatSource({});
         Platform::setRandomSource({});
         Platform::setProcessEnd({});
     }

@@ -35,14 +35,12 @@ void tst_UpdateReminder::initTestCase()
 void tst_UpdateReminder::init()
 {
     seams = std::make_unique<SeamRecorder>();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ScratchSettings::clear();
 }
 
 void tst_UpdateReminder::cleanup()
 {
     seams.reset();
-    QLocale::setDefault(QLocale::system());
 }
 
 void tst_UpdateReminder::reminder_data()
@@ -86,7 +84,7 @@ void tst_UpdateReminder::reminder()
     if (!storedText.isEmpty())
         WriteSetting(reminderKey, storedText);
     else if (storedOffset != std::numeric_limits<int>::min())
-        WriteSetting(reminderKey, reminderDateText(seams->today.addDays(storedOffset)));
+        WriteSetting(reminderKey, reminderDateText(seams->today.addDays(storedOffset), seams->regionalFormat));
     seams->answer = QMessageBox::StandardButton(answer);
 
     CheckUpdateReminder();
@@ -124,10 +122,9 @@ void tst_UpdateReminder::storedDateReadsBackAsSameDate_data()
 void tst_UpdateReminder::storedDateReadsBackAsSameDate()
 {
     QFETCH(QLocale, locale);
-    QLocale::setDefault(locale);
     for (const QDate &date : {QDate(2026, 12, 12), QDate(1999, 1, 2), QDate(2040, 2, 29)}) {
-        WriteSetting(reminderKey, reminderDateText(date));
-        QCOMPARE(reminderDateFrom(ReadSetting(reminderKey)), date);
+        WriteSetting(reminderKey, reminderDateText(date, locale));
+        QCOMPARE(reminderDateFrom(ReadSetting(reminderKey), locale), date);
     }
 }
 
