@@ -34,6 +34,10 @@ find_program(HX_LCONVERT lconvert HINTS ${QT_HOST_PATH}/lib/qt6/bin /usr/lib/qt6
 set(hx_qt_qm_files)
 foreach(language IN LISTS hx_languages)
     set(full ${HX_QT_TRANSLATIONS}/qtbase_${language}.qm)
+    # Languages Qt has no catalogue for take ours, from the resources.
+    if(NOT EXISTS ${full})
+        continue()
+    endif()
     set(trimmed ${PROJECT_BINARY_DIR}/translations/qtbase_${language}.qm)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/generated/qtbase_${language})
     add_custom_command(OUTPUT ${trimmed}

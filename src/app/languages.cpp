@@ -1,6 +1,7 @@
 #include "languages.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -10,18 +11,30 @@
 const QStringList shippedTranslations {
     QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("pt_BR"),
     QStringLiteral("it"), QStringLiteral("ru"), QStringLiteral("pl"), QStringLiteral("tr"),
-    QStringLiteral("ja"), QStringLiteral("zh_CN"),
+    QStringLiteral("ja"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), QStringLiteral("ar"),
+    QStringLiteral("fa"), QStringLiteral("he"), QStringLiteral("ko"), QStringLiteral("vi"),
+    QStringLiteral("th"), QStringLiteral("id"), QStringLiteral("uk"), QStringLiteral("nl"),
+    QStringLiteral("el"), QStringLiteral("ro"), QStringLiteral("cs"), QStringLiteral("hu"),
+    QStringLiteral("sv"), QStringLiteral("da"), QStringLiteral("fi"), QStringLiteral("nb"),
+    QStringLiteral("sk"), QStringLiteral("bg"), QStringLiteral("hr"), QStringLiteral("ca"),
 };
 
 namespace {
 
 const QString simplifiedChinese = QStringLiteral("zh_CN");
+const QString traditionalChinese = QStringLiteral("zh_TW");
 
 // Used only by the translations: the English line gives the cause alone.
 //: after "HXFreeQelvaris: " on the error output (and in a box on Windows) when the program cannot
 //: start or go on; %1 is the reason in the toolkit's own English words, such as "could not connect
 //: to display :0"
 constexpr const char *failureCause = QT_TRANSLATE_NOOP("ToolkitMessageFilter", "HX Qelvaris cannot go on: %1");
+
+// Asked by Qt for the windows' direction. The program's own translation
+// answers it, so that a right-to-left language is laid out right to left
+// even where Qt's catalogue for it is missing.
+//: not shown: "RTL" for a language written right to left (Arabic, Persian, Hebrew), "LTR" for every other
+[[maybe_unused]] constexpr const char *layoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 // "de_DE.UTF-8@euro" -> "de_DE"; "de-AT" -> "de_AT".
 QString localeName(QString entry)
@@ -43,11 +56,9 @@ std::optional<QString> servedBy(const QString &entry)
         return std::nullopt;
     if (locale.language() == QLocale::English)
         return QString();
-    if (locale.language() == QLocale::Chinese) {
-        if (locale.script() == QLocale::TraditionalHanScript)
-            return std::nullopt;
-        return simplifiedChinese;
-    }
+    // QLocale gives zh_TW, zh_HK, zh_MO and zh-Hant the traditional script.
+    if (locale.language() == QLocale::Chinese)
+        return locale.script() == QLocale::TraditionalHanScript ? traditionalChinese : simplifiedChinese;
     const QString withRegion = language + QLatin1Char('_') + QLocale::territoryToCode(locale.territory());
     if (shippedTranslations.contains(withRegion))
         return withRegion;
@@ -57,12 +68,6 @@ std::optional<QString> servedBy(const QString &entry)
             return shipped;
     }
     return std::nullopt;
-}
-
-bool isTraditionalChinese(const QString &entry)
-{
-    const QLocale locale(localeName(entry));
-    return locale.language() == QLocale::Chinese && locale.script() == QLocale::TraditionalHanScript;
 }
 
 } // namespace
@@ -79,17 +84,33 @@ QString qtTranslationsFolder()
 
 QString translationFor(const QStringList &preferences)
 {
-    bool traditionalChinese = false;
     for (const QString &entry : preferences) {
         if (const std::optional<QString> served = servedBy(entry))
             return *served;
-        traditionalChinese = traditionalChinese || isTraditionalChinese(entry);
     }
-    return traditionalChinese ? simplifiedChinese : QString();
+    return {};
 }
 
-QString installTranslations(const QStringList &preferences, const QString &ownFiles, const QString &qtFolder)
+QLocale numberLocaleFor(const QStringList &preferences, const QLocale &regional)
 {
+    for (const QString &entry : preferences) {
+        const std::optional<QString> served = servedBy(entry);
+        if (!served)
+            continue;
+        if (served->isEmpty())
+            break;
+        const QLocale language(localeName(entry));
+        // The regional settings say which digits the user writes, where they
+        // are for the same language (ar_MA's own, whatever the entry's region).
+        return regional.language() == language.language() ? regional : language;
+    }
+    return QLocale::c();
+}
+
+QString installTranslations(const QStringList &preferences, const QString &ownFiles, const QString &qtFolder,
+                            const QLocale &regional)
+{
+    QLocale::setDefault(QLocale::c());
     const QString suffix = translationFor(preferences);
     if (suffix.isEmpty())
         return {};
@@ -100,12 +121,17 @@ QString installTranslations(const QStringList &preferences, const QString &ownFi
         delete own;
         return {};
     }
+    QLocale::setDefault(numberLocaleFor(preferences, regional));
     QCoreApplication::installTranslator(own);
-    auto *qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_") + suffix + QStringLiteral(".qm"), qtFolder))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    const QString qtFile = QStringLiteral("qtbase_") + suffix + QStringLiteral(".qm");
+    // The last installed is asked first: our own words for what Qt lacks.
+    for (const QString &folder : {qtFolder, QFileInfo(ownFiles).path()}) {
+        auto *qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(qtFile, folder))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
+    }
     return suffix;
 }
 
@@ -126,5 +152,6 @@ QString failureCauseWording()
 
 QString installTranslations()
 {
-    return installTranslations(userLanguages(), QStringLiteral(":/i18n/qelvaris_"), qtTranslationsFolder());
+    return installTranslations(userLanguages(), QStringLiteral(":/i18n/qelvaris_"), qtTranslationsFolder(),
+                               QLocale::system());
 }

@@ -7,6 +7,7 @@
 
 #include "platform/userlanguages.h"
 
+#include <QLocale>
 #include <QStringList>
 
 // The languages the program ships, as its translation files name them
@@ -22,21 +23,31 @@ extern const QStringList shippedTranslations;
 //   - otherwise the language alone ("de_AT" -> "de"), or its one shipped
 //     region ("pt_PT" -> "pt_BR");
 //   - Chinese in Simplified script (zh, zh_CN, zh_SG, zh_Hans_*) gives
-//     "zh_CN"; Chinese in Traditional script (zh_TW, zh_HK, zh_MO, zh_Hant_*)
-//     is passed over so that a later entry can decide, and only when no
-//     entry of the whole list can be served does it get "zh_CN", which its
-//     readers read more surely than English;
+//     "zh_CN", in Traditional script (zh_TW, zh_HK, zh_MO, zh_Hant_*)
+//     "zh_TW";
 //   - entries the program lacks, or cannot read, are passed over.
 // Nothing served means English.
 QString translationFor(const QStringList &preferences);
 
+// The locale whose digits the day and year lists show: that of the entry
+// of the preference list that decided the translation ("fa" gives Persian
+// digits, "ar" Arabic-Indic ones), or of the regional settings where they
+// are for the same language ("ar_MA" gives Western digits); the C locale for
+// English.
+QLocale numberLocaleFor(const QStringList &preferences, const QLocale &regional);
+
 // Installs the program's translation and Qt's for the user's languages,
 // before the first window. A missing, damaged or empty translation of the
-// program's leaves every text in English, Qt's words included. Returns the
-// suffix installed, empty for English. The program's files are
-// <ownFiles><suffix>.qm (its resources), Qt's qtbase_<suffix>.qm in
-// qtFolder (beside the program on Windows, Qt's own folder elsewhere).
-QString installTranslations(const QStringList &preferences, const QString &ownFiles, const QString &qtFolder);
+// program's leaves every text in English, Qt's words included (and so the
+// windows left to right). Returns the suffix installed, empty for English.
+// The program's files are <ownFiles><suffix>.qm (its resources), Qt's
+// qtbase_<suffix>.qm in qtFolder (beside the program on Windows, Qt's own
+// folder elsewhere); where Qt lacks the language or some of the words the
+// program shows, <ownFiles dir>/qtbase_<suffix>.qm of the resources holds
+// them, and is asked first. The default locale becomes the number locale
+// of the translation installed (numberLocaleFor; C for English).
+QString installTranslations(const QStringList &preferences, const QString &ownFiles, const QString &qtFolder,
+                            const QLocale &regional = QLocale::c());
 QString installTranslations();
 
 // Where Qt's own translations are: beside the program on Windows, which

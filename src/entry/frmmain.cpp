@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -157,21 +158,19 @@ void frmMain::createEntryPanel(QWidget *client)
     txtName->setFont(Look::verdana(8.25, Look::Bold));
     Look::setColours(txtName, Look::rose, Look::purple);
 
-    // Filled once, at load, each in one insertion.
-    QStringList days;
-    for (int day = 1; day <= 31; ++day)
-        days.append(QString::number(day));
-    QStringList years;
-    for (int year = firstCoveredYear; year <= lastCoveredYear; ++year)
-        years.append(QString::number(year));
+    // Shown translated, in the digits of the user's language; the English
+    // name or the number goes with each entry for the sign decision.
+    QLocale numbers;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     cboDate = addList(panel, "cboDate");
-    cboDate->addItems(days);
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(numbers.toString(day), QString::number(day));
     cboMonth = addList(panel, "cboMonth");
-    // Shown translated; the English name goes with it for the sign decision.
     for (const char *month : monthNames)
         cboMonth->addItem(QCoreApplication::translate("Months", month), QLatin1String(month));
     cboYear = addList(panel, "cboYear");
-    cboYear->addItems(years);
+    for (int year = firstCoveredYear; year <= lastCoveredYear; ++year)
+        cboYear->addItem(numbers.toString(year), QString::number(year));
     for (QComboBox *list : {cboDate, cboMonth, cboYear}) {
         list->setCurrentIndex(0);
         speakListValue(list);
@@ -204,7 +203,8 @@ void frmMain::createMenus()
 bool frmMain::ValidateBirthData()
 {
     const std::optional<BirthDataRefusal> refusal =
-        birthDataRefusal(txtName->text(), cboMonth->currentIndex(), cboDate->currentIndex(), cboYear->currentText());
+        birthDataRefusal(txtName->text(), cboMonth->currentIndex(), cboDate->currentIndex(),
+                         cboYear->currentData().toString());
     if (!refusal)
         return true;
     Platform::showMessage({refusal->message});
@@ -217,8 +217,8 @@ void frmMain::cmdNext_Click()
 {
     if (!ValidateBirthData())
         return;
-    modPlanetSign::FindRebellionSign(cboYear->currentText(), cboMonth->currentData().toString(),
-                                     cboDate->currentText());
+    modPlanetSign::FindRebellionSign(cboYear->currentData().toString(), cboMonth->currentData().toString(),
+                                     cboDate->currentData().toString());
     const QString &sign = modPlanetSign::RebellionSign;
 
     frmDisplay *display = form<frmDisplay>();

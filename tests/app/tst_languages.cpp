@@ -32,6 +32,11 @@ private slots:
 
     void choice_data();
     void choice();
+    void numberLocale_data();
+    void numberLocale();
+    void listsShowTheLanguagesDigits();
+    void qtWordsWhereQtHasNone_data();
+    void qtWordsWhereQtHasNone();
     void gettextRules_data();
     void gettextRules();
     void everyShippedLanguageIsBuiltIn();
@@ -42,6 +47,7 @@ private slots:
     void findGivesTheSameSignInEveryLanguage();
     void unusableTranslationLeavesEnglish_data();
     void unusableTranslationLeavesEnglish();
+    void rightToLeftComesWithTheTranslation();
 
 private:
     // The program's own: under Wine, the folder beside the test, as beside
@@ -61,6 +67,8 @@ void tst_Languages::cleanup()
 {
     unloadAllWindows();
     seams.reset();
+    QLocale::setDefault(QLocale::system());
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
     for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
@@ -103,17 +111,21 @@ void tst_Languages::choice_data()
     row("zh_CN", {"zh_CN"}, "zh_CN");
     row("zh_SG", {"zh_SG"}, "zh_CN");
     row("zh-Hans-HK", {"zh-Hans-HK"}, "zh_CN");
-    row("unshipped then de", {"nl_NL", "ko", "de_CH"}, "de");
-    row("unshipped only", {"nl_NL", "ko_KR"}, "");
+    row("zh_TW", {"zh_TW"}, "zh_TW");
+    row("zh_HK", {"zh_HK"}, "zh_TW");
+    row("zh_MO", {"zh_MO"}, "zh_TW");
+    row("zh-Hant", {"zh-Hant"}, "zh_TW");
+    row("zh-Hant-HK then en", {"zh-Hant-HK", "en-US"}, "zh_TW");
+    row("ar_MA", {"ar_MA"}, "ar");
+    row("fa_IR", {"fa_IR.UTF-8"}, "fa");
+    row("he_IL", {"he_IL"}, "he");
+    row("ko_KR", {"ko_KR"}, "ko");
+    row("nb_NO", {"nb_NO"}, "nb");
+    row("no", {"no"}, "nb");
+    row("ca_ES@valencia", {"ca_ES@valencia"}, "ca");
+    row("unshipped then de", {"hi_IN", "bn", "de_CH"}, "de");
+    row("unshipped only", {"hi_IN", "bn_BD"}, "");
     row("unreadable then fr", {"xx_YY", "fr"}, "fr");
-    // Traditional Chinese readers: a later language they read decides; only
-    // when none can be served do they get Simplified Chinese.
-    row("zh_TW then ja", {"zh_TW", "ja_JP"}, "ja");
-    row("zh-Hant-HK then en", {"zh-Hant-HK", "en-US"}, "");
-    row("zh_HK then unshipped", {"zh_HK", "ko"}, "zh_CN");
-    row("zh_TW alone", {"zh_TW"}, "zh_CN");
-    row("zh_Hant alone", {"zh_Hant"}, "zh_CN");
-    row("zh_MO alone", {"zh_MO"}, "zh_CN");
 }
 
 void tst_Languages::choice()
@@ -121,6 +133,92 @@ void tst_Languages::choice()
     QFETCH(QStringList, preferences);
     QFETCH(QString, suffix);
     QCOMPARE(translationFor(preferences), suffix);
+}
+
+void tst_Languages::numberLocale_data()
+{
+    QTest::addColumn<QStringList>("preferences");
+    QTest::addColumn<QLocale>("regional");
+    QTest::addColumn<QString>("year");
+
+    const QLocale c = QLocale::c();
+    const QString persian = QString::fromUtf8("۱۹۸۷");
+    const QString arabicIndic = QString::fromUtf8("١٩٨٧");
+    QTest::newRow("fa") << QStringList {"fa"} << c << persian;
+    QTest::newRow("ar_EG") << QStringList {"ar_EG"} << c << arabicIndic;
+    QTest::newRow("ar_SA") << QStringList {"ar-SA"} << c << arabicIndic;
+    QTest::newRow("ar alone") << QStringList {"ar"} << c << arabicIndic;
+    QTest::newRow("ar_MA") << QStringList {"ar_MA.UTF-8"} << c << "1987";
+    QTest::newRow("ar_DZ") << QStringList {"ar_DZ"} << c << "1987";
+    // The regional settings of the same language decide.
+    QTest::newRow("ar, regional ar_MA") << QStringList {"ar-SA"} << QLocale("ar_MA") << "1987";
+    QTest::newRow("ar_MA, regional ar_EG") << QStringList {"ar_MA"} << QLocale("ar_EG") << arabicIndic;
+    QTest::newRow("ar, regional fr_FR") << QStringList {"ar"} << QLocale("fr_FR") << arabicIndic;
+    // The entry that decided the translation, not the first one.
+    QTest::newRow("hi then fa") << QStringList {"hi_IN", "fa_IR"} << c << persian;
+    QTest::newRow("de") << QStringList {"de_DE"} << QLocale("de_DE") << "1987";
+    QTest::newRow("he") << QStringList {"he_IL"} << c << "1987";
+    QTest::newRow("English, regional fa_IR") << QStringList {"en_US", "fa"} << QLocale("fa_IR") << "1987";
+    QTest::newRow("nothing") << QStringList() << QLocale("ar_EG") << "1987";
+}
+
+void tst_Languages::numberLocale()
+{
+    QFETCH(QStringList, preferences);
+    QFETCH(QLocale, regional);
+    QFETCH(QString, year);
+    QLocale numbers = numberLocaleFor(preferences, regional);
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    QCOMPARE(numbers.toString(1987), year);
+}
+
+// The lists of a Persian start, then of an Arabic one in Morocco: the days
+// and years in the digits of each, read back as the same numbers.
+void tst_Languages::listsShowTheLanguagesDigits()
+{
+    const auto lists = [] {
+        frmMain *window = form<frmMain>();
+        auto *days = window->findChild<QComboBox *>(QStringLiteral("cboDate"));
+        auto *years = window->findChild<QComboBox *>(QStringLiteral("cboYear"));
+        return QStringList {days->itemText(30), years->itemText(0), years->itemText(years->count() - 1),
+                            years->itemData(years->count() - 1).toString()};
+    };
+    QCOMPARE(installTranslations({QStringLiteral("fa_IR")}, QStringLiteral(":/i18n/qelvaris_"), qtFolder()),
+             QStringLiteral("fa"));
+    QCOMPARE(lists(), (QStringList {QString::fromUtf8("۳۱"), QString::fromUtf8("۱۹۰۰"), QString::fromUtf8("۲۰۱۷"),
+                                    QStringLiteral("2017")}));
+    cleanup();
+    QCOMPARE(installTranslations({QStringLiteral("ar")}, QStringLiteral(":/i18n/qelvaris_"), qtFolder(),
+                                 QLocale(QStringLiteral("ar_MA"))),
+             QStringLiteral("ar"));
+    QCOMPARE(lists(), (QStringList {"31", "1900", "2017", "2017"}));
+    cleanup();
+    // English as today, whatever the regional settings.
+    QCOMPARE(installTranslations({QStringLiteral("en")}, QStringLiteral(":/i18n/qelvaris_"), qtFolder(),
+                                 QLocale(QStringLiteral("fa_IR"))),
+             QString());
+    QCOMPARE(lists(), (QStringList {"31", "1900", "2017", "2017"}));
+}
+
+void tst_Languages::qtWordsWhereQtHasNone_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("sk") << "sk" << QString::fromUtf8("&Áno") << QString::fromUtf8("&Kopírovať");
+    QTest::newRow("vi") << "vi" << QString::fromUtf8("&Có") << QString::fromUtf8("&Sao chép");
+}
+
+// Qt's words the program shows, where Qt's catalogues lack them: Slovak has
+// a catalogue without the message boxes' buttons, Vietnamese none at all.
+void tst_Languages::qtWordsWhereQtHasNone()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, copy);
+    QCOMPARE(installTranslations({language}, QStringLiteral(":/i18n/qelvaris_"), qtFolder()), language);
+    QCOMPARE(yesButtonText(), yes);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), copy);
 }
 
 void tst_Languages::gettextRules_data()
@@ -180,7 +278,7 @@ void tst_Languages::germanStartSpeaksGerman()
     window->findChild<QComboBox *>(QStringLiteral("cboDate"))->setCurrentIndex(29);
     months->setCurrentIndex(2);
     auto *years = window->findChild<QComboBox *>(QStringLiteral("cboYear"));
-    years->setCurrentIndex(years->findText(QStringLiteral("1935")));
+    years->setCurrentIndex(years->findData(QStringLiteral("1935")));
     window->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
     QVERIFY(seams->messages.isEmpty());
     QCOMPARE(loadedForm<frmDisplay>()->rebellionSign(), QStringLiteral("Stier"));
@@ -206,7 +304,7 @@ void tst_Languages::failureIsWordedInTheUsersLanguage_data()
     QTest::newRow("German") << QStringList {QStringLiteral("de_DE")}
                             << "HXFreeQelvaris: HX Qelvaris kann nicht fortfahren: " + cause + '\n';
     QTest::newRow("Japanese") << QStringList {QStringLiteral("ja_JP")}
-                              << QString::fromUtf8("HXFreeQelvaris: HX Qelvaris を続行できません：") + cause + '\n';
+                              << QString::fromUtf8("HXFreeQelvaris: HX Qelvaris の実行を続行できません：") + cause + '\n';
 }
 
 // A failure while the toolkit starts comes before any translation can be
@@ -253,7 +351,7 @@ void tst_Languages::findGivesTheSameSignInEveryLanguage()
                 continue;
             days->setCurrentIndex(date.day() - 1);
             months->setCurrentIndex(date.month() - 1);
-            years->setCurrentIndex(years->findText(QString::number(date.year())));
+            years->setCurrentIndex(years->findData(QString::number(date.year())));
             find->click();
             const char *english = signName(signOn(date.year(), date.month(), date.day()));
             QVERIFY2(seams->messages.isEmpty(), qPrintable(date.toString(Qt::ISODate)));
@@ -264,19 +362,41 @@ void tst_Languages::findGivesTheSameSignInEveryLanguage()
 
 void tst_Languages::unusableTranslationLeavesEnglish_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("files");
-    QTest::newRow("missing") << ":/fixture/missing_";
-    QTest::newRow("damaged") << ":/fixture/damaged_";
-    QTest::newRow("nothing translated") << ":/fixture/empty_";
+    QTest::newRow("missing") << "de_DE" << ":/fixture/missing_";
+    QTest::newRow("damaged") << "de_DE" << ":/fixture/damaged_";
+    QTest::newRow("nothing translated") << "de_DE" << ":/fixture/empty_";
+    QTest::newRow("Arabic missing") << "ar_EG" << ":/fixture/missing_";
+    QTest::newRow("Arabic damaged") << "ar_EG" << ":/fixture/damaged_";
 }
 
 void tst_Languages::unusableTranslationLeavesEnglish()
 {
+    QFETCH(QString, language);
     QFETCH(QString, files);
-    QCOMPARE(installTranslations({QStringLiteral("de_DE")}, files, qtFolder()), QString());
-    QCOMPARE(form<frmMain>()->findChild<QPushButton *>(QStringLiteral("cmdExit"))->text(), QStringLiteral("&Exit"));
-    // Qt's words stay English with the program's.
+    QCOMPARE(installTranslations({language}, files, qtFolder(), QLocale(language)), QString());
+    frmMain *window = form<frmMain>();
+    QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("cmdExit"))->text(), QStringLiteral("&Exit"));
+    // Qt's words stay English with the program's, the windows left to right
+    // and the digits Western.
     QCOMPARE(yesButtonText(), QStringLiteral("&Yes"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QVERIFY(window->isLeftToRight());
+    QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("cboYear"))->itemText(0), QStringLiteral("1900"));
+}
+
+// Arabic, Persian and Hebrew lay the windows out right to left, by the
+// program's own translation alone; every other language left to right.
+void tst_Languages::rightToLeftComesWithTheTranslation()
+{
+    const QString noQtCatalogues = QStringLiteral(":/nowhere");
+    for (const QString &language : shippedTranslations) {
+        QCOMPARE(installTranslations({language}, QStringLiteral(":/i18n/qelvaris_"), noQtCatalogues), language);
+        const bool rightToLeft = QStringList {"ar", "fa", "he"}.contains(language);
+        QVERIFY2(form<frmMain>()->isRightToLeft() == rightToLeft, qPrintable(language));
+        cleanup();
+    }
 }
 
 QTEST_MAIN(tst_Languages)

@@ -8,6 +8,7 @@
 // whose translation is still empty is skipped: it would measure the English
 // again.
 
+#include "app/languages.h"
 #include "common/windowtest.h"
 #include "entry/frmmain.h"
 #include "result/frmabout.h"
@@ -183,11 +184,7 @@ private:
 void tst_TextFit::everyTextFits_data()
 {
     QTest::addColumn<QString>("language");
-    const QStringList languages {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-                                 QStringLiteral("es"), QStringLiteral("pt_BR"), QStringLiteral("it"),
-                                 QStringLiteral("ru"), QStringLiteral("pl"), QStringLiteral("tr"),
-                                 QStringLiteral("ja"), QStringLiteral("zh_CN")};
-    for (const QString &language : languages)
+    for (const QString &language : QStringList {QStringLiteral("en")} + shippedTranslations)
         QTest::newRow(qPrintable(language)) << language;
 }
 
