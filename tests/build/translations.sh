@@ -7,6 +7,9 @@
 #   - a text with an access key keeps one, and no two texts that share a
 #     window or menu (the "keys" field of their translator notes) share one,
 #     in English or in any language;
+#   - in a right-to-left language a translation whose first word is a Latin
+#     one (the product's name, a web address) starts with a right-to-left
+#     mark, so that it reads right to left;
 #   - in a finished language nothing is untranslated. The finished languages
 #     are those named in HX_FINISHED_TRANSLATIONS ("de fr ...", or "all") and
 #     those listed below as they are completed.
@@ -42,6 +45,7 @@ HX_FINISHED_TRANSLATIONS="${HX_FINISHED_TRANSLATIONS:-} $finished_languages" \
 import os
 import re
 import sys
+import unicodedata
 import xml.etree.ElementTree as ET
 
 fresh_folder, committed_files = sys.argv[1], sys.argv[2:]
@@ -90,6 +94,27 @@ def unfinished(message):
 def label(key):
     context, source, disambiguation = key
     return f"{context}: \"{source}\"" + (f" ({disambiguation})" if disambiguation else "")
+
+
+RIGHT_TO_LEFT = {"ar", "fa", "he"}
+DIRECTION_MARKS = "\u200f\u061c\u202b\u202e\u2067"  # RLM, ALM, RLE, RLO, RLI
+
+
+def starts_left_to_right(text, latin_placeholders):
+    """Whether the first strongly directed character is a left-to-right one;
+    a placeholder counts as Latin when its note says it is a host name."""
+    text = text.replace("&", "")
+    for position, char in enumerate(text):
+        if char == "%" and re.match(r"%(?:[1-9]|n|L)", text[position:]):
+            if latin_placeholders:
+                return True
+            continue
+        kind = unicodedata.bidirectional(char)
+        if kind == "L":
+            return True
+        if kind in ("R", "AL"):
+            return False
+    return False
 
 
 def check_keys(language, shown):
@@ -147,6 +172,12 @@ for path in committed_files:
                 failures.append(f"{language}: {label(key)} brings {' '.join(sorted(found - wanted))}: \"{text}\"")
             if access_key(source) and not access_key(text):
                 failures.append(f"{language}: {label(key)} loses its access key: \"{text}\"")
+            # Without a mark first, a sentence that starts with a Latin word
+            # is laid out left to right in a right-to-left window.
+            if (language.split("_")[0] in RIGHT_TO_LEFT and source != "QT_LAYOUT_DIRECTION"
+                    and starts_left_to_right(text, "host name" in (message.findtext("extracomment") or ""))
+                    and not text.startswith(tuple(DIRECTION_MARKS))):
+                failures.append(f"{language}: {label(key)} starts with a Latin word and no right-to-left mark: \"{text}\"")
         shown[key] = (texts[0], scopes)
     check_keys(language, shown)
     if not english_checked:
