@@ -176,6 +176,15 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../src/app/languages.cpp" line="37"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>not shown: &quot;RTL&quot; for a language written right to left (Arabic, Persian, Hebrew), &quot;LTR&quot; for every other</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SignDescriptions</name>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="20"/>
@@ -334,7 +343,7 @@
         <translation>la biblioteca gráfica se detuvo</translation>
     </message>
     <message>
-        <location filename="../src/app/languages.cpp" line="24"/>
+        <location filename="../src/app/languages.cpp" line="31"/>
         <source>HX Qelvaris cannot go on: %1</source>
         <extracomment>after &quot;HXFreeQelvaris: &quot; on the error output (and in a box on Windows) when the program cannot start or go on; %1 is the reason in the toolkit&apos;s own English words, such as &quot;could not connect to display :0&quot;</extracomment>
         <translation>HX Qelvaris no puede continuar: %1</translation>
@@ -343,7 +352,7 @@
 <context>
     <name>UpdateReminder</name>
     <message>
-        <location filename="../src/web/updatereminder.cpp" line="49"/>
+        <location filename="../src/web/updatereminder.cpp" line="48"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>question before the first window, Yes and No to answer; keep the line break between the two sentences; &quot;maybe&quot; is the original&apos;s slip for &quot;may be&quot;, translate what it means</extracomment>
         <translation>Puede que haya una actualización disponible para este programa.<byte value="xd"/>¿Quieres buscar actualizaciones?</translation>
@@ -443,72 +452,72 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="101"/>
+        <location filename="../src/entry/frmmain.cpp" line="102"/>
         <source>HX Qelvaris describes your characteristics based on the placement of Uranus in your birth chart. Uranus is a modern planet which is considered to be the planet of revolution or rebellion. This sign describes the unconventional and radical side of your personality based on the placement of the planet in different signs.</source>
         <extracomment>introduction at the top, centred, 8 pt bold wrapped in 457 x 65 px (about 5 lines); &quot;HX Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
         <translation>HX Qelvaris describe tu carácter según la posición de Urano en tu carta natal. Urano, un planeta moderno, se considera el planeta de la revolución o la rebeldía. El signo en que se encuentra Urano revela el lado poco convencional y radical de tu personalidad.</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="115"/>
-        <location filename="../src/entry/frmmain.cpp" line="193"/>
+        <location filename="../src/entry/frmmain.cpp" line="116"/>
+        <location filename="../src/entry/frmmain.cpp" line="192"/>
         <source>Find My &amp;Qelvaris</source>
         <extracomment>the big find button, 401 x 41 px, one line of 9 pt bold, and the same entry of the File menu; &quot;Qelvaris&quot; is the program&apos;s name, keep it</extracomment>
         <translation>Descubrir mi &amp;Qelvaris</translation>
         <extra-keys>frmMain frmMain-file</extra-keys>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="120"/>
+        <location filename="../src/entry/frmmain.cpp" line="121"/>
         <source>&amp;Exit</source>
         <extracomment>button, 68 x 31 px, one line of 8 pt bold</extracomment>
         <translation>&amp;Salir</translation>
         <extra-keys>frmMain</extra-keys>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="145"/>
+        <location filename="../src/entry/frmmain.cpp" line="146"/>
         <source>Name</source>
         <extracomment>heading left of the name box, 37 x 13 px, one line of 8 pt bold</extracomment>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="147"/>
+        <location filename="../src/entry/frmmain.cpp" line="148"/>
         <source>Date Of Birth</source>
         <extracomment>heading left of the three date lists, 83 x 13 px, one line of 8 pt bold</extracomment>
         <translation>Fecha de nac.</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="149"/>
+        <location filename="../src/entry/frmmain.cpp" line="150"/>
         <source>Date</source>
         <extracomment>heading above the day list (day of the month), 27 x 13 px, one line of 8 pt</extracomment>
         <translation>Día</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="151"/>
+        <location filename="../src/entry/frmmain.cpp" line="152"/>
         <source>Month</source>
         <extracomment>heading above the month list, 40 x 13 px, one line of 8 pt</extracomment>
         <translation>Mes</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="153"/>
+        <location filename="../src/entry/frmmain.cpp" line="154"/>
         <source>Year</source>
         <extracomment>heading above the year list, 26 x 13 px, one line of 8 pt</extracomment>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="191"/>
+        <location filename="../src/entry/frmmain.cpp" line="190"/>
         <source>&amp;File</source>
         <extracomment>menu bar entry</extracomment>
         <translation>&amp;Archivo</translation>
         <extra-keys>frmMain</extra-keys>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="197"/>
+        <location filename="../src/entry/frmmain.cpp" line="196"/>
         <source>E&amp;xit</source>
         <extracomment>File menu entry</extracomment>
         <translation>&amp;Salir</translation>
         <extra-keys>frmMain-file</extra-keys>
     </message>
     <message>
-        <location filename="../src/entry/frmmain.cpp" line="201"/>
+        <location filename="../src/entry/frmmain.cpp" line="200"/>
         <source>Check for Software &amp;Update</source>
         <extracomment>Help menu entry; the result window&apos;s has its access key elsewhere</extracomment>
         <translation>Buscar act&amp;ualizaciones</translation>

@@ -21,7 +21,7 @@ source_folder=${1:?usage: $0 SOURCE_FOLDER LUPDATE [TRANSLATIONS_FOLDER]}
 lupdate=${2:?usage: $0 SOURCE_FOLDER LUPDATE [TRANSLATIONS_FOLDER]}
 translations=${3:-$source_folder/translations}
 
-finished_languages="de fr es pt_BR it ru pl tr ja zh_CN"
+finished_languages="de fr es pt_BR it ru pl tr ja zh_CN ar fa he ko zh_TW vi th id uk nl el ro cs hu sv da fi nb sk bg hr ca"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
