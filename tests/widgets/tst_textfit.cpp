@@ -6,7 +6,8 @@
 // that does not fit, and every text with a character no font the program
 // has draws (a box instead of a Japanese or Chinese glyph). A language
 // whose translation is still empty is skipped: it would measure the English
-// again.
+// again. HX_TRANSLATIONS_DIR names a folder of .qm files to measure instead
+// of the built-in ones.
 
 #include "app/languages.h"
 #include "common/windowtest.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QTextLayout>
@@ -116,8 +118,39 @@ private:
         const QRect needed = metrics.boundingRect(room, flags, label->text());
         // Inside its container as well: labels sized to their text grow.
         const bool inside = label->x() + label->width() <= label->parentWidget()->width();
-        check(needed.width() <= room.width() && needed.height() <= room.height() && inside, window, label,
-              label->text(), needed.size(), room.size());
+        const bool high = needed.height() <= room.height() || inkInside(label, room, needed);
+        check(needed.width() <= room.width() && high && inside, window, label, label->text(), needed.size(),
+              room.size());
+    }
+
+    // Scripts with marks above and below their letters (Thai) take taller
+    // lines than the box's font; what must stay inside the box is the ink,
+    // with the lines where the label puts them (`block`).
+    static bool inkInside(QLabel *label, const QRect &room, const QRect &block)
+    {
+        QString text = label->text();
+        text.remove(QLatin1Char('&'));
+        QTextLayout layout(text, label->font());
+        QTextOption option;
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        QRectF ink;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i)
+                ink |= run.rawFont().boundingRect(glyphs[i]).translated(positions[i]);
+        }
+        ink.translate(0, block.top());
+        return ink.top() >= 0 && ink.bottom() <= room.height();
     }
 
     void button(QWidget *window, QAbstractButton *button)
@@ -193,7 +226,10 @@ void tst_TextFit::everyTextFits()
     QFETCH(QString, language);
 
     if (language != QLatin1String("en")) {
-        QVERIFY(translator.load(QStringLiteral(":/i18n/qelvaris_") + language + QStringLiteral(".qm")));
+        // A translator measures a file of their own without a build:
+        // HX_TRANSLATIONS_DIR=<folder of qelvaris_<language>.qm>.
+        const QString folder = qEnvironmentVariable("HX_TRANSLATIONS_DIR", QStringLiteral(":/i18n"));
+        QVERIFY(translator.load(folder + QStringLiteral("/qelvaris_") + language + QStringLiteral(".qm")));
         if (translator.isEmpty())
             QSKIP("not translated yet");
         QCoreApplication::installTranslator(&translator);
@@ -222,7 +258,11 @@ void tst_TextFit::everyTextFits()
     }
 
     measure.misfits.removeDuplicates();
-    QVERIFY2(measure.misfits.isEmpty(), qPrintable(QLatin1Char('\n') + measure.misfits.join(QLatin1Char('\n'))));
+    // One line each: a long list in the failure message would be cut short.
+    for (const QString &misfit : std::as_const(measure.misfits))
+        qWarning().noquote() << misfit;
+    QVERIFY2(measure.misfits.isEmpty(), qPrintable(QString::number(measure.misfits.size())
+                                                   + QStringLiteral(" texts do not fit (listed above)")));
 }
 
 QTEST_MAIN(tst_TextFit)

@@ -56,13 +56,14 @@ make_wine_prefix() {
 
 # A font folder for Qt's offscreen platform on Windows, which reads the
 # fonts of one folder (QT_QPA_FONTDIR) instead of the system's: DejaVu Sans,
-# the face the tests on Linux see for Verdana, and the Japanese and Chinese
-# faces they fall back on.
+# the face the tests on Linux see for Verdana, and the Japanese, Chinese,
+# Korean and Thai faces they fall back on.
 offscreen_font_folder() {
     local folder=$1
     mkdir -p "$folder"
     ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold,-Oblique,-BoldOblique}.ttf \
-        /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$folder/"
+        /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc \
+        /usr/share/fonts/opentype/tlwg/Loma{,-Bold}.otf "$folder/"
     windows_path "$folder"
 }
 
