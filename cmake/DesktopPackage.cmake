@@ -45,8 +45,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # no Xwayland at all. Qt's own translations give its buttons and menus
 # (Yes, No, a text box's context menu) in the user's language.
 # The fonts that draw every language the program speaks: DejaVu for Latin,
-# Cyrillic, Greek, Arabic and Hebrew; Japanese; Chinese and Korean; Thai.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-ipafont-gothic | fonts-noto-cjk, fonts-wqy-microhei | fonts-noto-cjk, fonts-tlwg-loma-otf | fonts-thai-tlwg")
+# Cyrillic, Greek, Arabic and Hebrew; Japanese; Chinese and Korean; Thai
+# (Noto's UI face, whose lines fit the boxes).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-ipafont-gothic | fonts-noto-cjk, fonts-wqy-microhei | fonts-noto-cjk, fonts-noto-ui-core")
 set(CPACK_STRIP_FILES ON)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake.in CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)

@@ -63,7 +63,7 @@ offscreen_font_folder() {
     mkdir -p "$folder"
     ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold,-Oblique,-BoldOblique}.ttf \
         /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc \
-        /usr/share/fonts/opentype/tlwg/Loma{,-Bold}.otf "$folder/"
+        /usr/share/fonts/truetype/noto/NotoSansThaiUI-{Regular,Bold}.ttf "$folder/"
     windows_path "$folder"
 }
 
