@@ -232,7 +232,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="74"/>
         <source>This may be a time for a total makeover. You may change yourself for the better and be happy about it. You are very independent and courageous. You are careful not to display your feelings. You are always ready to try out the forbidden stuff, be it sex or drugs.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>قد يكون هذا وقت التغيير الشامل؛ إذ يمكنك أن تغيّر نفسك نحو الأفضل وتسعد بذلك. أنت مستقل جدًا وشجاع، وتحرص على ألا تُظهر مشاعرك. وأنت مستعد دائمًا لتجربة الممنوع، سواء في الجنس أو المخدرات.</translation>
+        <translation>قد يكون هذا وقت التغيير الشامل؛ إذ يمكنك أن تغيّر نفسك نحو الأفضل وتسعد بذلك. أنت شديد الاستقلالية والشجاعة، وتحرص على ألا تُظهر مشاعرك. وأنت مستعد دائمًا لتجربة الممنوع، سواء في الجنس أو المخدرات.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="81"/>
@@ -536,7 +536,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="64"/>
         <source>All the programs in the Orvane Softwares suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
         <extracomment>second paragraph of the other-programs panel, after the first; keep the blank at its end</extracomment>
-        <translation>جميع برامج مجموعة Orvane Softwares بسيطة وسهلة الاستخدام، وهي ليست ممتعة فحسب، بل غنية بالمعلومات أيضًا. جربها اليوم وشارك تجربتك مع أصدقائك وعائلتك. </translation>
+        <translation>جميع برامج مجموعة Orvane Softwares بسيطة وسهلة الاستخدام، وهي ليست ممتعة فحسب، بل غنية بالمعلومات أيضًا. جرّبها اليوم وشارك تجربتك مع أصدقائك وعائلتك. </translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
@@ -667,7 +667,7 @@
         <location filename="../src/web/tellafriend.h" line="38"/>
         <source>Friend&apos;s Email Address</source>
         <extracomment>placeholder in the field of the friend&apos;s e-mail address, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation>البريد الإلكتروني لصديقك</translation>
+        <translation>بريد صديقك الإلكتروني</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="40"/>

@@ -160,13 +160,13 @@
         <location filename="../src/web/promotion.cpp" line="20"/>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit %1 Now</source>
         <extracomment>link across the top of the main and the result window, 9 pt bold underlined, centred in 454 x 29 px (2 lines); %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation>Най-популярният онлайн форум за Orvane – най-добрият източник на всичко за Orvane. Посетете %1 сега!</translation>
+        <translation>Най-популярният онлайн форум за Orvane – най-добрият източник на всичко за Orvane. Посетете %1!</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Сложете марката на сайта си в тази програма: повече лоялни посетители и трафик. Тук може да стоят името &amp;&amp; връзката към сайта ви. Вижте „Помощ“. За кобрандирането: щракнете тук.</translation>
+        <translation>Сложете марката на сайта си в тази програма: повече лоялни посетители и трафик. Тук – името и връзката към сайта ви. Вижте „Помощ“. За кобрандинга – щракнете тук.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -364,7 +364,7 @@
         <location filename="../src/result/frmabout.cpp" line="57"/>
         <source>HX Qelvaris describes the placement of Uranus in your birth chart. This new planet is also known as the Revolutionary Planet. This sign shows the rebel side of your personality. Copyright Halvexa, all rights reserved.</source>
         <extracomment>about box text, 8 pt wrapped in 399 x 57 px (about 4 lines); &quot;HX Qelvaris&quot; is the program&apos;s name and Halvexa the maker&apos;s, keep both</extracomment>
-        <translation>HX Qelvaris описва положението на Уран в наталната ви карта. Тази висша планета е известна и като планетата на революцията. Знакът ѝ показва бунтарската страна на личността ви. Copyright Halvexa, всички права запазени.</translation>
+        <translation>HX Qelvaris описва положението на Уран в наталната ви карта. Тази висша планета е известна и като планетата на революцията. Знакът ѝ показва бунтарската страна на личността ви. © Halvexa. Всички права запазени.</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="63"/>
@@ -388,7 +388,7 @@
         <location filename="../src/result/frmabout.cpp" line="82"/>
         <source>&amp;OK</source>
         <extracomment>button, 84 x 23 px, one line of 8 pt bold</extracomment>
-        <translation>&amp;OK</translation>
+        <translation>&amp;Добре</translation>
         <extra-keys>frmAbout</extra-keys>
     </message>
 </context>
@@ -542,7 +542,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>Програми от Orvane Softwares като тази се създават и поддържат само с вашата подкрепа. Най-добрият начин да подкрепите Halvexa е редовно да посещавате %1 и да участвате в дискусиите и другите дейности във форума.</translation>
+        <translation>Програми от Orvane Softwares като тази се създават и поддържат само с ваша подкрепа. Подкрепете Halvexa, като посещавате редовно %1 и участвате в дискусиите и другите дейности във форума.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
@@ -560,7 +560,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation>%1 има нужда от вашата помощ. Просто посещавайте редовно %1 и участвайте в дискусиите и дейностите – така ще ни помогнете да поддържаме и създаваме още програми от Orvane Softwares.</translation>
+        <translation>%1 има нужда от помощта ви. Посещавайте редовно %1 и участвайте в дискусиите и дейностите – така ще ни помогнете да поддържаме и създаваме още програми от Orvane Softwares.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="175"/>

@@ -166,7 +166,7 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>La marca del teu web en aquest programa: més fidelitat i més trànsit. Posa aquí el nom &amp;&amp; l&apos;enllaç del teu web (mira «Ajuda»). Més sobre la marca compartida: fes clic aquí.</translation>
+        <translation>La marca del teu web en aquest programa: més fidelitat i més trànsit. Posa aquí el nom &amp;&amp; l&apos;enllaç del teu web (mira l&apos;«Ajuda»). Més sobre la marca compartida: fes clic aquí.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -190,13 +190,13 @@
         <location filename="../src/result/signdescriptions.cpp" line="20"/>
         <source>You are a firm believer in your ideas and will make the utmost effort to make the world see it. And you may go to extreme measures to achieve this. Be careful not to develop this attitude. You may a bit prejudiced in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Creus fermament en les teves idees i faràs tot el possible perquè el món les vegi. Fins i tot pots arribar a mesures extremes per aconseguir-ho. Vigila que aquesta actitud no s&apos;arreli: de vegades tens certs prejudicis en la teva manera de pensar.</translation>
+        <translation>Creus fermament en les teves idees i faràs tot el possible perquè el món les vegi. Fins i tot pots recórrer a mesures extremes per aconseguir-ho. Vigila que aquesta actitud no s&apos;arreli: de vegades tens certs prejudicis en la teva manera de pensar.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
         <source>This may not be a very comfortable placement. Uranus represents change and Taurus prefers stability. So you may either run after material possessions and save for the rainy day or live life not caring about the future. You may be very obstinate and inflexible with your views or not at all certain about anything. If you are able to have the right balance between the two, you can live a completely enjoyable and practical life.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Potser no és una posició gaire còmoda: Urà representa el canvi i Taure prefereix l&apos;estabilitat. Així, pots córrer darrere dels béns materials i estalviar per als temps difícils, o viure sense preocupar-te pel futur. Pots aferrar-te amb tossuderia a les teves opinions o no tenir certesa de res. Si trobes l&apos;equilibri entre tots dos extrems, tindràs una vida plena, agradable i pràctica.</translation>
+        <translation>Potser no és una posició gaire còmoda: Urà representa el canvi i Taure prefereix l&apos;estabilitat. Així, o bé corres darrere dels béns materials i estalvies per als temps difícils, o bé vius sense preocupar-te pel futur. Pots aferrar-te amb tossuderia a les teves opinions o no tenir certesa de res. Si trobes l&apos;equilibri entre tots dos extrems, tindràs una vida plena, agradable i pràctica.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="36"/>
@@ -238,7 +238,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="81"/>
         <source>You are always looking for innovative and original ideas and fascinated by technology. You are an optimist and always out to find unconventional ways to do well to others. You love long journeys and exploration trips.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Sempre busques idees innovadores i originals, i la tecnologia et fascina. Ets optimista i sempre trobes maneres poc convencionals de fer el bé als altres. T&apos;encanten els viatges llargs i les expedicions.</translation>
+        <translation>Sempre busques idees innovadores i originals, i la tecnologia et fascina. Ets optimista i sempre cerques maneres poc convencionals de fer el bé als altres. T&apos;encanten els viatges llargs i les expedicions.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="88"/>

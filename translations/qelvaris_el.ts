@@ -40,43 +40,43 @@
         <location filename="../src/sign/ingresstable.h" line="23"/>
         <source>January</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Ιανουάριος</translation>
+        <translation>Γενάρης</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="25"/>
         <source>February</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Φεβρουάριος</translation>
+        <translation>Φλεβάρης</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="27"/>
         <source>March</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Μάρτιος</translation>
+        <translation>Μάρτης</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="29"/>
         <source>April</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Απρίλιος</translation>
+        <translation>Απρίλης</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="31"/>
         <source>May</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Μάιος</translation>
+        <translation>Μάης</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="33"/>
         <source>June</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Ιούνιος</translation>
+        <translation>Ιούνης</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="35"/>
         <source>July</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Ιούλιος</translation>
+        <translation>Ιούλης</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="37"/>
@@ -88,25 +88,25 @@
         <location filename="../src/sign/ingresstable.h" line="39"/>
         <source>September</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Σεπτέμβριος</translation>
+        <translation>Σεπτέμβρης</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="41"/>
         <source>October</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Οκτώβριος</translation>
+        <translation>Οκτώβρης</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="43"/>
         <source>November</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Νοέμβριος</translation>
+        <translation>Νοέμβρης</translation>
     </message>
     <message>
         <location filename="../src/sign/ingresstable.h" line="45"/>
         <source>December</source>
         <extracomment>entry of the month list, 100 px wide, one line; the full name of the month</extracomment>
-        <translation>Δεκέμβριος</translation>
+        <translation>Δεκέμβρης</translation>
     </message>
 </context>
 <context>
@@ -166,13 +166,13 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Η επωνυμία σας στο λογισμικό: πιο πιστοί επισκέπτες, περισσότερη κίνηση. Όνομα &amp;&amp; σύνδεσμος του ιστότοπού σας εδώ. Δείτε «Βοήθεια». Κλικ εδώ για περισσότερα.</translation>
+        <translation>Η επωνυμία σας στο λογισμικό: πιο πιστοί επισκέπτες, περισσότερη κίνηση. Το όνομα &amp;&amp; ο σύνδεσμός σας εδώ. Δείτε τη «Βοήθεια». Κάντε κλικ για τη συνεπωνυμία.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines)</extracomment>
-        <translation>Επιχείρηση από το σπίτι: ξεκινήστε τη δική σας επιχείρηση στο Διαδίκτυο και κερδίστε χρήματα, με αυτό το λογισμικό στην επωνυμία σας. Κλικ εδώ για λεπτομέρειες.</translation>
+        <translation>Ευκαιρία από το σπίτι: ξεκινήστε τη δική σας επιχείρηση στο Διαδίκτυο και κερδίστε χρήματα, με αυτό το λογισμικό στην επωνυμία σας. Κάντε κλικ για λεπτομέρειες.</translation>
     </message>
 </context>
 <context>
@@ -196,7 +196,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
         <source>This may not be a very comfortable placement. Uranus represents change and Taurus prefers stability. So you may either run after material possessions and save for the rainy day or live life not caring about the future. You may be very obstinate and inflexible with your views or not at all certain about anything. If you are able to have the right balance between the two, you can live a completely enjoyable and practical life.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Ίσως όχι και τόσο άνετη θέση: ο Ουρανός συμβολίζει την αλλαγή, ενώ ο Ταύρος προτιμά τη σταθερότητα. Έτσι, ή κυνηγάτε τα υλικά αγαθά και αποταμιεύετε για τις δύσκολες μέρες ή ζείτε χωρίς σκέψη για το μέλλον. Μπορεί να επιμένετε πεισματικά στις απόψεις σας ή να μη νιώθετε σιγουριά για τίποτα. Αν βρείτε τη σωστή ισορροπία ανάμεσα στα δύο, μπορείτε να ζήσετε μια ευχάριστη και πρακτική ζωή.</translation>
+        <translation>Ίσως δεν είναι και τόσο άνετη θέση: ο Ουρανός συμβολίζει την αλλαγή, ενώ ο Ταύρος προτιμά τη σταθερότητα. Έτσι, ή κυνηγάτε τα υλικά αγαθά και αποταμιεύετε για τις δύσκολες μέρες ή ζείτε χωρίς σκέψη για το μέλλον. Μπορεί να επιμένετε πεισματικά στις απόψεις σας ή να μη νιώθετε σιγουριά για τίποτα. Αν βρείτε τη σωστή ισορροπία ανάμεσα στα δύο, μπορείτε να ζήσετε μια απολύτως ευχάριστη και πρακτική ζωή.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="36"/>
@@ -208,7 +208,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="43"/>
         <source>You may rebel against very specific things. This may have to do specially with your family as you would like to bring up your kinds in a totally different ay than you have been brought up. You may be imaginative and creative in your thinking. But the cold logical thinking of Uranus may affect the emotions of a Cancer. So you will need to learn to relax and enjoy the positive aspects of both.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Μπορεί να επαναστατείτε ενάντια σε πολύ συγκεκριμένα πράγματα, ιδίως στην οικογένεια, αφού θέλετε να μεγαλώσετε τα παιδιά σας εντελώς διαφορετικά από ό,τι μεγαλώσατε εσείς. Η σκέψη σας είναι ευφάνταστη και δημιουργική. Όμως η ψυχρή λογική του Ουρανού μπορεί να επηρεάσει τα συναισθήματα του Καρκίνου. Γι' αυτό πρέπει να μάθετε να χαλαρώνετε και να απολαμβάνετε τα θετικά και των δύο.</translation>
+        <translation>Μπορεί να επαναστατείτε ενάντια σε πολύ συγκεκριμένα πράγματα, ιδίως σε ό,τι αφορά την οικογένεια, αφού θέλετε να μεγαλώσετε τα παιδιά σας εντελώς διαφορετικά από ό,τι μεγαλώσατε εσείς. Η σκέψη σας μπορεί να είναι ευφάνταστη και δημιουργική. Όμως η ψυχρή λογική του Ουρανού μπορεί να επηρεάσει τα συναισθήματα του Καρκίνου. Γι&apos; αυτό πρέπει να μάθετε να χαλαρώνετε και να απολαμβάνετε τα θετικά και των δύο.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="52"/>
@@ -232,7 +232,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="74"/>
         <source>This may be a time for a total makeover. You may change yourself for the better and be happy about it. You are very independent and courageous. You are careful not to display your feelings. You are always ready to try out the forbidden stuff, be it sex or drugs.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Ίσως είναι η ώρα για μια ολική μεταμόρφωση. Μπορείτε να αλλάξετε προς το καλύτερο και να χαρείτε γι' αυτό. Έχετε μεγάλη ανεξαρτησία και θάρρος και προσέχετε να μη δείχνετε τα συναισθήματά σας. Είστε πάντα πρόθυμοι να δοκιμάσετε το απαγορευμένο, είτε πρόκειται για σεξ είτε για ναρκωτικά.</translation>
+        <translation>Ίσως είναι η ώρα για μια ολική μεταμόρφωση. Μπορείτε να αλλάξετε προς το καλύτερο και να χαρείτε γι&apos; αυτό. Έχετε μεγάλη ανεξαρτησία και θάρρος και προσέχετε να μη δείχνετε τα συναισθήματά σας. Δεν διστάζετε ποτέ να δοκιμάσετε το απαγορευμένο, είτε πρόκειται για σεξ είτε για ναρκωτικά.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="81"/>
@@ -404,7 +404,7 @@
         <location filename="../src/result/frmdisplay.cpp" line="78"/>
         <source>Uranus is known as the Rebellion Planet</source>
         <extracomment>first heading, 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation>Ο Ουρανός είναι ο πλανήτης της εξέγερσης</translation>
+        <translation>Ο Ουρανός θεωρείται ο πλανήτης της εξέγερσης</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="91"/>
@@ -542,13 +542,13 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>Προγράμματα Orvane Softwares σαν αυτό υπάρχουν μόνο χάρη στη στήριξή σας. Στηρίξτε τη Halvexa: επισκέπτεστε τακτικά το %1 και συμμετέχετε στις συζητήσεις του φόρουμ.</translation>
+        <translation>Προγράμματα Orvane Softwares σαν αυτό δημιουργούνται και συντηρούνται μόνο με τη στήριξή σας. Ο καλύτερος τρόπος να στηρίξετε τη Halvexa: τακτικές επισκέψεις στο %1 και συμμετοχή στις συζητήσεις του φόρουμ.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), three times</extracomment>
-        <translation>Επισκέπτεστε τακτικά το %1. Στηρίξτε το %1 με τη συμμετοχή σας στις συζητήσεις. Χωρίς τις τακτικές επισκέψεις σας στο %1 τα προγράμματα αυτά δεν μπορούν να συντηρηθούν.</translation>
+        <translation>Επισκέπτεστε τακτικά το %1. Στηρίξτε το %1 με τη συμμετοχή σας σε συζητήσεις και δραστηριότητες. Χωρίς τις τακτικές επισκέψεις σας στο %1 τα προγράμματα αυτά δεν συντηρούνται.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="118"/>
@@ -560,7 +560,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation>Το %1 χρειάζεται τη βοήθειά σας. Αρκεί να επισκέπτεστε τακτικά το %1 και να συμμετέχετε στις συζητήσεις, ώστε να συντηρούμε και να αναπτύσσουμε περισσότερα Orvane Softwares.</translation>
+        <translation>Το %1 χρειάζεται τη βοήθειά σας. Αρκεί να επισκέπτεστε τακτικά το %1 και να συμμετέχετε στις συζητήσεις και τις δραστηριότητες, ώστε να συντηρούμε και να αναπτύσσουμε περισσότερα Orvane Softwares.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="175"/>
@@ -613,19 +613,19 @@
         <location filename="../src/web/tellafriend.cpp" line="37"/>
         <source>Email Address Cannot Contain Space</source>
         <extracomment>message box text: a blank was typed in an e-mail field</extracomment>
-        <translation>Η διεύθυνση email δεν μπορεί να περιέχει κενά.</translation>
+        <translation>Η διεύθυνση ηλεκτρονικού ταχυδρομείου δεν μπορεί να περιέχει κενά.</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="62"/>
         <source>Please Enter Distinct Email Addresses</source>
         <extracomment>message box text: both e-mail fields hold the same text</extracomment>
-        <translation>Εισαγάγετε δύο διαφορετικές διευθύνσεις email.</translation>
+        <translation>Εισαγάγετε δύο διαφορετικές διευθύνσεις ηλεκτρονικού ταχυδρομείου.</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="68"/>
         <source>Please Enter Proper Email Address</source>
         <extracomment>message box text: an e-mail field lacks &quot;@&quot; or &quot;.&quot;</extracomment>
-        <translation>Εισαγάγετε μια έγκυρη διεύθυνση email.</translation>
+        <translation>Εισαγάγετε μια έγκυρη διεύθυνση ηλεκτρονικού ταχυδρομείου.</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.cpp" line="76"/>
@@ -655,7 +655,7 @@
         <location filename="../src/web/tellafriend.h" line="34"/>
         <source>Your Email Address</source>
         <extracomment>placeholder in the refer-a-friend form&apos;s e-mail field, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation>Το email σας</translation>
+        <translation>Η διεύθυνση ηλ. ταχυδρομείου σας</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="36"/>
@@ -667,7 +667,7 @@
         <location filename="../src/web/tellafriend.h" line="38"/>
         <source>Friend&apos;s Email Address</source>
         <extracomment>placeholder in the field of the friend&apos;s e-mail address, 225 x 19 px, one line of 8 pt</extracomment>
-        <translation>Email φίλου</translation>
+        <translation>Διεύθυνση ηλ. ταχυδρομείου φίλου</translation>
     </message>
     <message>
         <location filename="../src/web/tellafriend.h" line="40"/>

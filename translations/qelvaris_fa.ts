@@ -166,7 +166,7 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>این نرم‌افزار را با نام سایت خود عرضه کنید و وفاداری کاربران و بازدید سایتتان را افزایش دهید. نام و پیوند سایتتان اینجا می‌آید. جزئیات در «راهنما». اطلاعات بیشتر دربارهٔ برندسازی مشترک: اینجا کلیک کنید.</translation>
+        <translation>این نرم‌افزار را با نام سایت خود عرضه کنید و وفاداری و بازدید سایتتان را افزایش دهید. نام و پیوند سایتتان اینجا می‌آید. جزئیات در «راهنما». دربارهٔ برندسازی مشترک: اینجا کلیک کنید.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>

@@ -166,7 +166,7 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Brändää ohjelma sivustollesi: lisää kävijöiden uskollisuutta ja liikennettä. Sivustosi nimi &amp;&amp; linkki tähän. Katso ”Ohje”. Lisätietoa yhteisbrändäyksestä tästä.</translation>
+        <translation>Brändää ohjelma sivustollesi ja lisää liikennettä ja kävijöiden uskollisuutta. Sivustosi nimi &amp;&amp; linkki tähän. Katso ”Ohje”. Lisää yhteisbrändäyksestä napsauttamalla tästä.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -190,13 +190,13 @@
         <location filename="../src/result/signdescriptions.cpp" line="20"/>
         <source>You are a firm believer in your ideas and will make the utmost effort to make the world see it. And you may go to extreme measures to achieve this. Be careful not to develop this attitude. You may a bit prejudiced in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Uskot lujasti ajatuksiisi ja teet kaikkesi, jotta muukin maailma näkisi ne. Saatat mennä sen vuoksi jopa äärimmäisyyksiin. Varo, ettei tästä asenteesta tule pysyvää: ajattelusi voi olla hieman ennakkoluuloista.</translation>
+        <translation>Uskot lujasti ajatuksiisi ja teet kaikkesi, jotta koko maailma näkisi ne. Saatat mennä sen vuoksi jopa äärimmäisyyksiin. Varo, ettei tästä asenteesta tule pysyvää: ajattelusi voi olla hieman ennakkoluuloista.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
         <source>This may not be a very comfortable placement. Uranus represents change and Taurus prefers stability. So you may either run after material possessions and save for the rainy day or live life not caring about the future. You may be very obstinate and inflexible with your views or not at all certain about anything. If you are able to have the right balance between the two, you can live a completely enjoyable and practical life.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Tämä ei ehkä ole kovin mukava asema: Uranus edustaa muutosta, Härkä taas arvostaa vakautta. Siksi saatat joko tavoitella aineellista omaisuutta ja säästää pahan päivän varalle tai elää välittämättä tulevaisuudesta. Voit olla näkemyksissäsi hyvin itsepäinen ja joustamaton – tai täysin epävarma kaikesta. Jos löydät oikean tasapainon näiden välillä, voit elää täysin nautinnollista ja käytännöllistä elämää.</translation>
+        <translation>Tämä ei ehkä ole kovin helppo asema: Uranus edustaa muutosta, Härkä taas arvostaa vakautta. Siksi saatat joko tavoitella aineellista omaisuutta ja säästää pahan päivän varalle tai elää välittämättä tulevaisuudesta. Saatat olla näkemyksissäsi hyvin itsepäinen ja joustamaton – tai täysin epävarma kaikesta. Jos löydät oikean tasapainon näiden välillä, voit elää täysin nautinnollista ja käytännöllistä elämää.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="36"/>
@@ -208,7 +208,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="43"/>
         <source>You may rebel against very specific things. This may have to do specially with your family as you would like to bring up your kinds in a totally different ay than you have been brought up. You may be imaginative and creative in your thinking. But the cold logical thinking of Uranus may affect the emotions of a Cancer. So you will need to learn to relax and enjoy the positive aspects of both.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Saatat kapinoida hyvin tiettyjä asioita vastaan – etenkin perheessä, sillä haluat kasvattaa lapsesi aivan eri tavalla kuin sinut on kasvatettu. Ajattelusi on mielikuvituksekasta ja luovaa. Uranuksen kylmä logiikka voi kuitenkin vaikuttaa Ravun tunteisiin. Siksi sinun on opittava rentoutumaan ja nauttimaan kummankin myönteisistä puolista.</translation>
+        <translation>Saatat kapinoida tarkoin rajattuja asioita vastaan – etenkin perheeseen liittyviä, sillä haluat kasvattaa lapsesi aivan eri tavalla kuin sinut on kasvatettu. Ajattelusi voi olla mielikuvitusrikasta ja luovaa. Uranuksen kylmä logiikka voi kuitenkin vaikuttaa Ravun tunteisiin. Siksi sinun on opittava rentoutumaan ja nauttimaan kummankin myönteisistä puolista.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="52"/>
@@ -542,7 +542,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>Tämänkaltaiset Orvane Softwares -ohjelmat syntyvät ja pysyvät yllä vain sinun tuellasi. Halvexa saa parhaan tuen, kun käyt säännöllisesti sivustolla %1 ja osallistut palstan keskusteluihin ja muuhun toimintaan.</translation>
+        <translation>Tämänkaltaisia Orvane Softwares -ohjelmia voidaan tehdä ja ylläpitää vain sinun tuellasi. Halvexa saa parhaan tuen, kun käyt säännöllisesti sivustolla %1 ja osallistut palstan keskusteluihin ja muuhun toimintaan.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>

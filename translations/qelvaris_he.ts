@@ -166,7 +166,7 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>מתגו את התוכנה הזו בשם האתר שלכם והגדילו את נאמנות הגולשים ואת התנועה לאתר. כאן יופיעו שם האתר שלכם והקישור אליו. פרטים ב&quot;עזרה&quot;. לחצו כאן למידע נוסף על מיתוג משותף.</translation>
+        <translation>מתגו את התוכנה הזו בשם האתר שלכם והגדילו את נאמנות הגולשים ואת התנועה לאתר. שימו כאן את שם האתר שלכם ואת הקישור אליו. פרטים ב&quot;עזרה&quot;. לחצו כאן למידע נוסף על מיתוג משותף.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -208,13 +208,13 @@
         <location filename="../src/result/signdescriptions.cpp" line="43"/>
         <source>You may rebel against very specific things. This may have to do specially with your family as you would like to bring up your kinds in a totally different ay than you have been brought up. You may be imaginative and creative in your thinking. But the cold logical thinking of Uranus may affect the emotions of a Cancer. So you will need to learn to relax and enjoy the positive aspects of both.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>ייתכן שתמרדו בדברים מסוימים מאוד, בעיקר בכל הנוגע למשפחה, שכן תרצו לגדל את ילדיכם בדרך שונה לגמרי מזו שבה גדלתם. החשיבה שלכם עשויה להיות דמיונית ויצירתית, אבל ההיגיון הקר של אורנוס עלול לפגוע ברגשות של מזל סרטן. לכן תצטרכו ללמוד להירגע וליהנות מהצדדים החיוביים של שניהם.</translation>
+        <translation>ייתכן שתמרדו בדברים מסוימים מאוד, בעיקר בכל הנוגע למשפחה, שכן תרצו לגדל את ילדיכם בדרך שונה לגמרי מזו שבה גדלתם. אתם עשויים להיות בעלי דמיון עשיר ויצירתיים בחשיבתכם, אבל ההיגיון הקר של אורנוס עלול להשפיע על עולמו הרגשי של מזל סרטן. לכן תצטרכו ללמוד להירגע וליהנות מהצדדים החיוביים של שניהם.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="52"/>
         <source>This signifies power and leadership. You will be good at drama and public speaking. But this can also make you seem cold and calculative to others. You are physically very active and are very innovative in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>מיקום זה מסמל עוצמה ומנהיגות. תצטיינו במשחק ובנאום בפני קהל, אבל בעיני אחרים אתם עלולים להיראות קרים ומחושבים. אתם פעילים מאוד מבחינה גופנית וחדשניים מאוד בחשיבה שלכם.</translation>
+        <translation>מיקום זה מסמל עוצמה ומנהיגות. תצטיינו בתיאטרון ובנאום בפני קהל, אבל בעיני אחרים אתם עלולים להיראות קרים ומחושבים. אתם פעילים מאוד מבחינה גופנית וחדשניים מאוד בחשיבה שלכם.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="59"/>
@@ -355,7 +355,7 @@
         <location filename="../src/web/updatereminder.cpp" line="48"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>question before the first window, Yes and No to answer; keep the line break between the two sentences; &quot;maybe&quot; is the original&apos;s slip for &quot;may be&quot;, translate what it means</extracomment>
-        <translation>ייתכן שיש עדכון זמין לתוכנה זו.<byte value="xd"/>האם לחפש עדכון?</translation>
+        <translation>ייתכן שיש עדכון זמין לתוכנה זו.<byte value="xd"/>האם לבדוק אם יש עדכון?</translation>
     </message>
 </context>
 <context>
@@ -548,7 +548,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), three times</extracomment>
-        <translation>בקרו ב-%1 באופן קבוע. תמכו ב-%1 בהשתתפות בדיונים ובפעילויות אחרות. בלי ביקורים קבועים שלכם ב-%1, לא ניתן לתמוך בתוכנות האלה ולתחזק אותן.</translation>
+        <translation>בקרו ב-%1 באופן קבוע. תמכו ב-%1 על ידי השתתפות בדיונים ובפעילויות אחרות. בלי ביקורים קבועים שלכם ב-%1, לא ניתן לתמוך בתוכנות האלה ולתחזק אותן.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="118"/>

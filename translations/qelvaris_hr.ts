@@ -226,7 +226,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="67"/>
         <source>You can be a very loving and caring person but scared to make a commitment. You will make innovative discoveries in your relationships and generally be very well socially accepted. You will have to learn to compromise to maintain good relationships.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Možete biti vrlo nježna i brižna osoba, ali vas je strah obveze. U vezama ćete otkrivati nove putove i općenito ćete biti vrlo dobro prihvaćeni u društvu. Morat ćete naučiti sklapati kompromise kako biste održali dobre odnose.</translation>
+        <translation>Možete biti vrlo nježna i brižna osoba, ali vas je strah obvezivanja. U vezama ćete otkrivati nove putove i općenito ćete biti vrlo dobro prihvaćeni u društvu. Morat ćete naučiti sklapati kompromise kako biste održali dobre odnose.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="74"/>
@@ -370,7 +370,7 @@
         <location filename="../src/result/frmabout.cpp" line="63"/>
         <source>Click here to visit %1</source>
         <extracomment>link, %1 the forum&apos;s host name (www.halvexa.example); 310 x 13 px, one line of 8 pt</extracomment>
-        <translation>Posjetite %1</translation>
+        <translation>Kliknite ovdje i posjetite %1</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="66"/>
@@ -542,7 +542,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>Programi iz serije Orvane Softwares poput ovoga mogu nastajati i održavati se samo uz vašu podršku. Tvrtku Halvexa najbolje ćete podržati ako redovito posjećujete %1 i sudjelujete u raspravama i drugim aktivnostima na forumu.</translation>
+        <translation>Programi iz serije Orvane Softwares poput ovoga nastaju i održavaju se samo uz vašu podršku. Tvrtku Halvexa najbolje ćete podržati ako redovito posjećujete %1 i sudjelujete u raspravama i drugim aktivnostima na forumu.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>

@@ -129,7 +129,7 @@
         <location filename="../src/web/outreachmenus.cpp" line="43"/>
         <source>&amp;Visit Us Online</source>
         <extracomment>Help menu entry: opens the maker&apos;s home page in the browser</extracomment>
-        <translation>Látogass el a &amp;weboldalunkra</translation>
+        <translation>&amp;Weboldalunk felkeresése</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
@@ -355,7 +355,7 @@
         <location filename="../src/web/updatereminder.cpp" line="48"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>question before the first window, Yes and No to answer; keep the line break between the two sentences; &quot;maybe&quot; is the original&apos;s slip for &quot;may be&quot;, translate what it means</extracomment>
-        <translation>Lehet, hogy elérhető frissítés ehhez a szoftverhez.<byte value="xd"/>Szeretnél frissítést keresni?</translation>
+        <translation>Lehet, hogy elérhető frissítés ehhez a programhoz.<byte value="xd"/>Szeretnél frissítést keresni?</translation>
     </message>
 </context>
 <context>
@@ -404,7 +404,7 @@
         <location filename="../src/result/frmdisplay.cpp" line="78"/>
         <source>Uranus is known as the Rebellion Planet</source>
         <extracomment>first heading, 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation>Az Uránusz a lázadás bolygója</translation>
+        <translation>Az Uránuszt a lázadás bolygójaként ismerik</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="91"/>
@@ -542,7 +542,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>Az Orvane Softwares programjai, mint ez is, csak a támogatásoddal készülhetnek el és maradhatnak fenn. A Halvexa támogatásának legjobb módja, ha rendszeresen felkeresed a %1 fórumot, és részt veszel a vitákban.</translation>
+        <translation>Az Orvane Softwares programjai, mint ez is, csak a támogatásoddal készülhetnek és maradhatnak fenn. A Halvexát úgy segíted a legjobban, ha rendszeresen jársz a %1 fórumra, és részt veszel a vitákban.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
@@ -591,7 +591,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="204"/>
         <source>Click Here To Visit Orvane Softwares</source>
         <extracomment>link at the foot of the other-programs panel, one line of 9 pt bold in 244 px (the font shrinks down to 6 pt to fit)</extracomment>
-        <translation>Kattints ide: Orvane Softwares</translation>
+        <translation>Látogass el az Orvane Softwares oldalára</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="229"/>

@@ -122,7 +122,7 @@
         <location filename="../src/web/outreachmenus.cpp" line="40"/>
         <source>&amp;Online Help</source>
         <extracomment>Help menu entry: opens the help page in the browser</extracomment>
-        <translation>Bantuan &amp;online</translation>
+        <translation>Bantuan &amp;daring</translation>
         <extra-keys>frmMain-help frmDisplay-help</extra-keys>
     </message>
     <message>
@@ -150,7 +150,7 @@
         <location filename="../src/web/outreachmenus.cpp" line="59"/>
         <source>Make Money &amp;Online</source>
         <extracomment>menu bar entry, always greyed out</extracomment>
-        <translation>&amp;Hasilkan uang online</translation>
+        <translation>&amp;Hasilkan uang secara daring</translation>
         <extra-keys>frmMain frmDisplay</extra-keys>
     </message>
 </context>
@@ -160,7 +160,7 @@
         <location filename="../src/web/promotion.cpp" line="20"/>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit %1 Now</source>
         <extracomment>link across the top of the main and the result window, 9 pt bold underlined, centred in 454 x 29 px (2 lines); %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation>Forum diskusi Orvane online terpopuler, sumber terbaik untuk segala hal tentang Orvane. Kunjungi %1 sekarang!</translation>
+        <translation>Forum diskusi Orvane terpopuler, sumber terbaik untuk segala hal tentang Orvane. Kunjungi %1 sekarang!</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="30"/>
@@ -172,7 +172,7 @@
         <location filename="../src/web/promotion.cpp" line="39"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines)</extracomment>
-        <translation>Peluang bisnis rumahan: mulai bisnis Internet sendiri dan hasilkan uang online. Dapatkan perangkat lunak ini dengan merek situs Anda sepenuhnya. Klik di sini untuk detail.</translation>
+        <translation>Peluang bisnis rumahan: mulai bisnis Internet sendiri dan hasilkan uang secara daring. Dapatkan perangkat lunak ini dengan merek situs Anda sepenuhnya. Klik untuk detailnya.</translation>
     </message>
 </context>
 <context>
@@ -214,7 +214,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="52"/>
         <source>This signifies power and leadership. You will be good at drama and public speaking. But this can also make you seem cold and calculative to others. You are physically very active and are very innovative in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Posisi ini melambangkan kekuasaan dan kepemimpinan. Anda pandai berakting dan berbicara di depan umum. Namun, hal ini juga bisa membuat Anda tampak dingin dan penuh perhitungan di mata orang lain. Fisik Anda sangat aktif dan cara berpikir Anda amat inovatif.</translation>
+        <translation>Posisi ini melambangkan kekuasaan dan kepemimpinan. Anda pandai berakting dan berbicara di depan umum. Namun, hal ini juga bisa membuat Anda tampak dingin dan penuh perhitungan di mata orang lain. Secara fisik Anda sangat aktif, dan cara berpikir Anda amat inovatif.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="59"/>
@@ -340,7 +340,7 @@
         <location filename="../src/platform/toolkitmessages.cpp" line="49"/>
         <source>the toolkit stopped</source>
         <extracomment>after &quot;HXFreeQelvaris: &quot; on the error output (and in a box on Windows) when the program cannot go on and the toolkit gave no reason</extracomment>
-        <translation>toolkit antarmuka berhenti bekerja</translation>
+        <translation>pustaka antarmuka grafis berhenti bekerja</translation>
     </message>
     <message>
         <location filename="../src/app/languages.cpp" line="31"/>
@@ -376,7 +376,7 @@
         <location filename="../src/result/frmabout.cpp" line="66"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <extracomment>offer, 8 pt bold wrapped in 385 x 45 px (3 lines)</extracomment>
-        <translation>Peluang bisnis rumahan: mulai bisnis Internet sendiri dan hasilkan uang online. Dapatkan perangkat lunak ini dengan merek situs Anda sepenuhnya.</translation>
+        <translation>Peluang bisnis rumahan: mulai bisnis Internet sendiri dan hasilkan uang secara daring. Dapatkan perangkat lunak ini dengan merek situs Anda sepenuhnya.</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="71"/>
@@ -554,13 +554,13 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="118"/>
         <source>%1 is a FREE online discussion forum for all things orvane. To help %1 develop and maintain this software visit Halvexa regularly.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>%1 adalah forum diskusi online GRATIS untuk segala hal tentang Orvane. Untuk membantu %1 mengembangkan dan memelihara perangkat lunak ini, kunjungi Halvexa secara rutin.</translation>
+        <translation>%1 adalah forum diskusi daring GRATIS untuk segala hal tentang Orvane. Untuk membantu %1 mengembangkan dan memelihara perangkat lunak ini, kunjungi Halvexa secara rutin.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation>%1 membutuhkan bantuan Anda. Cukup kunjungi %1 secara rutin dan ikut serta dalam berbagai diskusi dan kegiatan untuk membantu kami memelihara dan mengembangkan lebih banyak Orvane Softwares.</translation>
+        <translation>%1 membutuhkan bantuan Anda. Cukup kunjungi %1 secara rutin dan ikuti berbagai diskusi dan kegiatan agar kami dapat memelihara dan mengembangkan lebih banyak Orvane Softwares.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="175"/>

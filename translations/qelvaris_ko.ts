@@ -160,13 +160,13 @@
         <location filename="../src/web/promotion.cpp" line="20"/>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit %1 Now</source>
         <extracomment>link across the top of the main and the result window, 9 pt bold underlined, centred in 454 x 29 px (2 lines); %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation>가장 인기 있는 Orvane 온라인 포럼, Orvane에 관한 모든 정보가 한곳에! 지금 바로 방문하세요: %1</translation>
+        <translation>최고 인기 Orvane 포럼, 최고의 정보 창고! 지금 %1 방문</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>이 프로그램에 내 사이트 이름과 링크를 넣어 사이트 충성도와 방문자 수를 높이세요. 자세한 내용은 &apos;도움말&apos;을 참조하세요. 공동 브랜딩 안내는 여기를 클릭하세요.</translation>
+        <translation>이 프로그램에 내 사이트의 이름과 링크를 넣어 방문자 충성도와 트래픽을 높이세요. 자세한 내용은 &apos;도움말&apos;을 참조하세요. 공동 브랜딩 안내는 여기를 클릭하세요.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -190,7 +190,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="20"/>
         <source>You are a firm believer in your ideas and will make the utmost effort to make the world see it. And you may go to extreme measures to achieve this. Be careful not to develop this attitude. You may a bit prejudiced in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>당신은 자신의 생각을 굳게 믿으며, 세상이 그것을 알아보도록 최선을 다합니다. 이를 위해 극단적인 방법을 쓸 수도 있습니다. 이런 태도가 굳어지지 않도록 조심하세요. 생각이 다소 편향될 수 있습니다.</translation>
+        <translation>당신은 자신의 생각을 굳게 믿으며, 세상이 그 생각을 알아주도록 최선을 다합니다. 이를 위해 극단적인 방법을 쓸 수도 있습니다. 이런 태도가 굳어지지 않도록 조심하세요. 생각이 다소 편협해질 수 있습니다.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
@@ -220,7 +220,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="59"/>
         <source>This combination may not be too great. But you can make peace. You will have issues with all mundane things and will accept changes only if they are made on your terms. Uranus is full of original ideas while Virgo prefers to go the conventional way. You will need to find the right balance and learn to relax.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>그리 좋은 조합은 아닐 수 있지만, 조화를 이룰 수는 있습니다. 일상의 모든 일에 불만을 품기 쉽고, 변화는 자신이 정한 조건일 때만 받아들입니다. 천왕성은 독창적인 아이디어로 가득하지만 처녀자리는 관습적인 방식을 선호합니다. 적절한 균형을 찾고 긴장을 푸는 법을 배워야 합니다.</translation>
+        <translation>그리 좋은 조합은 아닐 수 있지만, 조화를 이룰 수는 있습니다. 일상의 모든 일에 불만을 품기 쉽고, 변화도 자신이 정한 조건에 맞을 때만 받아들입니다. 천왕성은 독창적인 아이디어로 가득하지만 처녀자리는 관습적인 방식을 선호합니다. 적절한 균형을 찾고 긴장을 푸는 법을 배워야 합니다.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="67"/>
@@ -364,7 +364,7 @@
         <location filename="../src/result/frmabout.cpp" line="57"/>
         <source>HX Qelvaris describes the placement of Uranus in your birth chart. This new planet is also known as the Revolutionary Planet. This sign shows the rebel side of your personality. Copyright Halvexa, all rights reserved.</source>
         <extracomment>about box text, 8 pt wrapped in 399 x 57 px (about 4 lines); &quot;HX Qelvaris&quot; is the program&apos;s name and Halvexa the maker&apos;s, keep both</extracomment>
-        <translation>HX Qelvaris는 출생 차트에서 천왕성의 위치를 설명합니다. 이 새로운 행성은 &apos;혁명의 행성&apos;이라고도 불립니다. 천왕성이 있는 별자리는 당신의 반항적인 면을 보여 줍니다. Copyright Halvexa. 모든 권리 보유.</translation>
+        <translation>HX Qelvaris는 출생 차트에서 천왕성의 위치를 설명합니다. 이 새로운 행성은 &apos;혁명의 행성&apos;이라고도 불립니다. 천왕성이 있는 별자리는 당신의 반항적인 면을 보여 줍니다. 저작권자 Halvexa. 모든 권리 보유.</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="63"/>

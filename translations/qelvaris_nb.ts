@@ -166,7 +166,7 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Gi programmet nettstedets merke: flere lojale besøkende og mer trafikk. Plasser nettstedets navn &amp;&amp; lenke her. Se «Hjelp». Mer om co-branding: klikk her.</translation>
+        <translation>Samprofiler programmet med nettstedet ditt, og få mer lojale besøkende og mer trafikk. Sett nettstedets navn og lenke her. Se «Hjelp». Klikk her for mer om samprofilering.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -214,7 +214,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="52"/>
         <source>This signifies power and leadership. You will be good at drama and public speaking. But this can also make you seem cold and calculative to others. You are physically very active and are very innovative in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Denne plasseringen står for makt og lederskap. Du har talent for drama og offentlige taler. Men den kan også få deg til å virke kald og beregnende på andre. Fysisk er du svært aktiv, og tankegangen din er nyskapende.</translation>
+        <translation>Denne plasseringen står for makt og lederskap. Du har talent for drama og for å tale offentlig. Men den kan også få deg til å virke kald og beregnende på andre. Fysisk er du svært aktiv, og tankegangen din er nyskapende.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="59"/>
@@ -398,7 +398,7 @@
         <location filename="../src/result/frmdisplay.cpp" line="53"/>
         <source>Uranus in Your Chart is Placed in</source>
         <extracomment>second heading, the sign follows on the line below; 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation>Uranus i horoskopet ditt står i</translation>
+        <translation>I horoskopet ditt står Uranus i</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="78"/>
@@ -530,7 +530,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="56"/>
         <source>If you have enjoyed this software you will surely be interested in our other Orvane Softwares. From a single software, we have now grown to become the world’s largest resource of orvane softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>first paragraph of the other-programs panel (9 pt wrapped in 233 x 257 px together with the second one, about 19 lines in all); &quot;Orvane Softwares&quot; is the suite&apos;s name</extracomment>
-        <translation>Hvis du har likt dette programmet, vil du sikkert også være interessert i våre andre Orvane Softwares. Fra ett enkelt program har vi vokst til å bli verdens største kilde til Orvane-programvare. Enten det gjelder astrologi, synskhet, tarot, numerologi eller det okkulte, har vi programmer på alle felt, slik at du kan velge fritt etter dine egne interesser.</translation>
+        <translation>Hvis du har likt dette programmet, vil du sikkert også være interessert i de andre Orvane Softwares-programmene våre. Fra ett enkelt program har vi vokst til å bli verdens største kilde til Orvane-programvare. Enten det gjelder astrologi, synskhet, tarot, numerologi eller det okkulte, har vi programmer på alle felt, slik at du kan velge fritt etter dine egne interesser.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="64"/>
@@ -542,7 +542,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>Orvane Softwares som dette kan bare lages og vedlikeholdes med din støtte. Den beste måten å støtte Halvexa på er å besøke %1 jevnlig og delta i diskusjonene og andre aktiviteter på forumet.</translation>
+        <translation>Programmer fra Orvane Softwares som dette kan bare lages og vedlikeholdes med din støtte. Den beste måten å støtte Halvexa på er å besøke %1 jevnlig og delta i diskusjonene og andre aktiviteter på forumet.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
@@ -560,7 +560,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation>%1 trenger din hjelp. Bare besøk %1 jevnlig og delta i de ulike diskusjonene og aktivitetene – slik hjelper du oss å vedlikeholde og utvikle flere Orvane Softwares.</translation>
+        <translation>%1 trenger din hjelp. Bare besøk %1 jevnlig og delta i de ulike diskusjonene og aktivitetene – slik hjelper du oss å vedlikeholde og utvikle flere programmer fra Orvane Softwares.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="175"/>

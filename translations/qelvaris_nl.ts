@@ -190,7 +190,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="20"/>
         <source>You are a firm believer in your ideas and will make the utmost effort to make the world see it. And you may go to extreme measures to achieve this. Be careful not to develop this attitude. You may a bit prejudiced in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Je gelooft rotsvast in je ideeën en doet er alles aan om de wereld ze te laten inzien. Daarvoor ga je zo nodig tot het uiterste. Pas op dat deze houding zich niet vastzet: je denken is soms wat bevooroordeeld.</translation>
+        <translation>Je gelooft rotsvast in je ideeën en doet er alles aan om de wereld daarvan te overtuigen. Daarvoor ga je zo nodig tot het uiterste. Pas op dat deze houding zich niet vastzet: je denken is soms wat bevooroordeeld.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
@@ -202,7 +202,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="36"/>
         <source>This is a great combination and will make you a very lively person full of enthusiasm and ideas. But you may also jump into things without giving a second thought. Be careful of stress and nervous energy. Try different relaxation techniques.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Een geweldige combinatie die je tot een heel levendig mens maakt, vol enthousiasme en ideeën. Maar je stort je soms ook halsoverkop in dingen zonder erover na te denken. Let op stress en nerveuze onrust. Probeer verschillende ontspanningstechnieken uit.</translation>
+        <translation>Een geweldige combinatie die je tot een heel levendig mens maakt, vol enthousiasme en ideeën. Maar je stort je soms ook halsoverkop in dingen zonder erover na te denken. Pas op voor stress en nerveuze onrust. Probeer verschillende ontspanningstechnieken uit.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="43"/>

@@ -166,7 +166,7 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Program so značkou vášho webu: vernejší návštevníci, vyššia návštevnosť. Miesto pre názov &amp;&amp; odkaz vášho webu. Pozrite „Pomocník“. O co-brandingu: kliknite sem.</translation>
+        <translation>Program so značkou vášho webu: vernejší návštevníci, vyššia návštevnosť. Miesto pre názov &amp;&amp; odkaz vášho webu. Viac v Pomocníkovi. O vlastnej značke: kliknite sem.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>

@@ -13,19 +13,19 @@
         <location filename="../src/entry/birthdata.cpp" line="33"/>
         <source>Please Enter Correct Date of Birth!</source>
         <extracomment>message box text: 30 or 31 February was chosen; the English form differs from the next message by one space only, keep a translation that reads well</extracomment>
-        <translation>โปรดป้อนวันเกิดให้ถูกต้อง</translation>
+        <translation>โปรดเลือกวันเกิดให้ถูกต้อง</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="37"/>
         <source>Please Enter Correct Date of Birth !</source>
         <extracomment>message box text: the 31st of a month with 30 days was chosen</extracomment>
-        <translation>โปรดป้อนวันเกิดให้ถูกต้อง</translation>
+        <translation>โปรดเลือกวันเกิดให้ถูกต้อง</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="41"/>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>message box text: 29 February of a year that is not a leap year</extracomment>
-        <translation>โปรดป้อนวันที่หรือเดือนให้ถูกต้อง</translation>
+        <translation>โปรดเลือกวันที่หรือเดือนให้ถูกต้อง</translation>
     </message>
     <message>
         <location filename="../src/entry/birthdata.cpp" line="48"/>
@@ -160,13 +160,13 @@
         <location filename="../src/web/promotion.cpp" line="20"/>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit %1 Now</source>
         <extracomment>link across the top of the main and the result window, 9 pt bold underlined, centred in 454 x 29 px (2 lines); %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation>กระดานสนทนา Orvane ออนไลน์ที่ได้รับความนิยมสูงสุด แหล่งข้อมูลที่ดีที่สุดสำหรับทุกเรื่องของ Orvane เยี่ยมชม %1 ได้เลย</translation>
+        <translation>กระดานสนทนาและแหล่งข้อมูล Orvane อันดับ 1 เข้าชม %1</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>ใส่แบรนด์เว็บไซต์ของคุณในซอฟต์แวร์นี้ เพิ่มความภักดีและผู้เข้าชม ใส่ชื่อและลิงก์เว็บไซต์ของคุณได้ที่นี่ ดู “วิธีใช้” คลิกที่นี่เพื่อดูข้อมูลการร่วมแบรนด์</translation>
+        <translation>ใส่แบรนด์เว็บไซต์ของคุณในซอฟต์แวร์นี้ เพิ่มความภักดีและผู้เข้าชมเว็บไซต์ ใส่ชื่อและลิงก์ของคุณได้ที่นี่ ดูรายละเอียดใน “วิธีใช้” คลิกที่นี่เพื่อดูข้อมูลการร่วมแบรนด์</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -196,7 +196,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
         <source>This may not be a very comfortable placement. Uranus represents change and Taurus prefers stability. So you may either run after material possessions and save for the rainy day or live life not caring about the future. You may be very obstinate and inflexible with your views or not at all certain about anything. If you are able to have the right balance between the two, you can live a completely enjoyable and practical life.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>ตำแหน่งนี้อาจไม่ค่อยสบายนัก เพราะดาวยูเรนัสหมายถึงความเปลี่ยนแปลง ส่วนราศีพฤษภชอบความมั่นคง คุณจึงอาจไล่ตามทรัพย์สินเงินทองและเก็บออมไว้ยามยาก หรือไม่ก็ใช้ชีวิตโดยไม่สนใจอนาคตเลย คุณอาจดื้อรั้นและไม่ยอมเปลี่ยนความคิดเห็น หรือไม่ก็ไม่แน่ใจในสิ่งใดเลย หากรักษาสมดุลระหว่างสองด้านนี้ได้ คุณจะมีชีวิตที่ทั้งมีความสุขเต็มที่และติดดิน</translation>
+        <translation>ตำแหน่งนี้อาจไม่ค่อยราบรื่นนัก เพราะดาวยูเรนัสหมายถึงความเปลี่ยนแปลง ส่วนราศีพฤษภชอบความมั่นคง คุณจึงอาจไล่ตามทรัพย์สินเงินทองและเก็บออมไว้ยามยาก หรือไม่ก็ใช้ชีวิตโดยไม่สนใจอนาคตเลย คุณอาจดื้อรั้นและไม่ยอมเปลี่ยนความคิดเห็น หรือไม่ก็ไม่แน่ใจในสิ่งใดเลย หากรักษาสมดุลระหว่างสองด้านนี้ได้ คุณจะใช้ชีวิตได้อย่างมีความสุขเต็มที่และอยู่บนโลกแห่งความเป็นจริง</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="36"/>
@@ -340,7 +340,7 @@
         <location filename="../src/platform/toolkitmessages.cpp" line="49"/>
         <source>the toolkit stopped</source>
         <extracomment>after &quot;HXFreeQelvaris: &quot; on the error output (and in a box on Windows) when the program cannot go on and the toolkit gave no reason</extracomment>
-        <translation>ชุดเครื่องมือ GUI หยุดทำงานแล้ว</translation>
+        <translation>ชุดเครื่องมือส่วนติดต่อผู้ใช้หยุดทำงานแล้ว</translation>
     </message>
     <message>
         <location filename="../src/app/languages.cpp" line="31"/>
@@ -370,7 +370,7 @@
         <location filename="../src/result/frmabout.cpp" line="63"/>
         <source>Click here to visit %1</source>
         <extracomment>link, %1 the forum&apos;s host name (www.halvexa.example); 310 x 13 px, one line of 8 pt</extracomment>
-        <translation>คลิกที่นี่เพื่อเยี่ยมชม %1</translation>
+        <translation>คลิกเข้าชม %1</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="66"/>
@@ -382,7 +382,7 @@
         <location filename="../src/result/frmabout.cpp" line="71"/>
         <source>Click here for more details</source>
         <extracomment>link under the offer, 174 x 13 px, one line of 8 pt, right-aligned</extracomment>
-        <translation>คลิกเพื่อดูรายละเอียด</translation>
+        <translation>อ่านรายละเอียดเพิ่มเติม</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="82"/>
@@ -398,13 +398,13 @@
         <location filename="../src/result/frmdisplay.cpp" line="53"/>
         <source>Uranus in Your Chart is Placed in</source>
         <extracomment>second heading, the sign follows on the line below; 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation>ดาวยูเรนัสในดวงชะตาของคุณอยู่ใน</translation>
+        <translation>ดาวยูเรนัสในดวงชะตาของคุณสถิตอยู่ใน</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="78"/>
         <source>Uranus is known as the Rebellion Planet</source>
         <extracomment>first heading, 360 x 14 px, one line of 9 pt bold, centred</extracomment>
-        <translation>ดาวยูเรนัสได้ชื่อว่าเป็นดาวแห่งการกบฏ</translation>
+        <translation>ดาวยูเรนัสได้รับฉายาว่าดาวแห่งการกบฏ</translation>
     </message>
     <message>
         <location filename="../src/result/frmdisplay.cpp" line="91"/>
@@ -476,7 +476,7 @@
         <location filename="../src/entry/frmmain.cpp" line="146"/>
         <source>Name</source>
         <extracomment>heading left of the name box, 37 x 13 px, one line of 8 pt bold</extracomment>
-        <translation>ชื่อ</translation>
+        <translation>นาม</translation>
     </message>
     <message>
         <location filename="../src/entry/frmmain.cpp" line="148"/>
@@ -542,13 +542,13 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>
         <source>Orvane Softwares, such as this can be created and maintained only with your support. The best way to support Halvexa is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), Halvexa the maker&apos;s name</extracomment>
-        <translation>Orvane Softwares อย่างโปรแกรมนี้จะสร้างและดูแลต่อไปได้ก็ด้วยการสนับสนุนจากคุณเท่านั้น วิธีที่ดีที่สุดในการสนับสนุน Halvexa คือแวะเข้า %1 เป็นประจำ และร่วมพูดคุยหรือทำกิจกรรมอื่น ๆ บนกระดานสนทนา</translation>
+        <translation>Orvane Softwares อย่างโปรแกรมนี้จะสร้างและดูแลต่อไปได้ก็ด้วยการสนับสนุนจากคุณเท่านั้น วิธีที่ดีที่สุดในการสนับสนุน Halvexa คือแวะเยี่ยมชม %1 เป็นประจำ และร่วมพูดคุยหรือทำกิจกรรมอื่น ๆ บนกระดานสนทนา</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), three times</extracomment>
-        <translation>แวะเข้า %1 เป็นประจำ สนับสนุน %1 ด้วยการร่วมพูดคุยและทำกิจกรรมอื่น ๆ ซอฟต์แวร์เหล่านี้จะได้รับการสนับสนุนและดูแลต่อไปไม่ได้ หากคุณไม่แวะเข้า %1 เป็นประจำ</translation>
+        <translation>แวะเยี่ยมชม %1 เป็นประจำ สนับสนุน %1 ด้วยการร่วมพูดคุยและทำกิจกรรมอื่น ๆ ซอฟต์แวร์เหล่านี้จะได้รับการสนับสนุนและดูแลต่อไปไม่ได้ หากคุณไม่แวะเยี่ยมชม %1 เป็นประจำ</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="118"/>
@@ -560,7 +560,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="125"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orvane Softwares.</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example); the English &quot;activites&quot; is a slip: translate it correctly</extracomment>
-        <translation>%1 ต้องการความช่วยเหลือจากคุณ เพียงแวะเข้า %1 เป็นประจำและร่วมพูดคุยหรือทำกิจกรรมต่าง ๆ คุณก็ช่วยให้เราดูแลและพัฒนา Orvane Softwares ได้มากขึ้นแล้ว</translation>
+        <translation>%1 ต้องการความช่วยเหลือจากคุณ เพียงแวะเยี่ยมชม %1 เป็นประจำและร่วมพูดคุยหรือทำกิจกรรมต่าง ๆ คุณก็ช่วยให้เราดูแลและพัฒนา Orvane Softwares ได้มากขึ้นแล้ว</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="175"/>

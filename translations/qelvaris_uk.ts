@@ -160,13 +160,13 @@
         <location filename="../src/web/promotion.cpp" line="20"/>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit %1 Now</source>
         <extracomment>link across the top of the main and the result window, 9 pt bold underlined, centred in 454 x 29 px (2 lines); %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation>Найпопулярніший онлайн-форум про Orvane — найкраще джерело всього, що стосується Orvane. Відвідайте %1 зараз!</translation>
+        <translation>Найпопулярніший онлайн-форум про Orvane — найкраще джерело всього про Orvane. Відвідайте %1!</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Кобрендинг програми для вашого сайту: більше лояльних відвідувачів і трафіку. Розмістіть тут назву й посилання свого сайту. Див. «Довідку». Докладніше про кобрендинг — тут.</translation>
+        <translation>Кобрендинг програми для вашого сайту: більше лояльних відвідувачів і трафіку. Розмістіть тут назву й посилання на свій сайт. Див. «Довідку». Про кобрендинг — тут.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -238,7 +238,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="81"/>
         <source>You are always looking for innovative and original ideas and fascinated by technology. You are an optimist and always out to find unconventional ways to do well to others. You love long journeys and exploration trips.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Ви постійно шукаєте новаторські й оригінальні ідеї та захоплюєтеся технікою. Ви оптиміст і завжди прагнете знайти нестандартні способи робити добро іншим. Ви любите далекі подорожі та дослідницькі експедиції.</translation>
+        <translation>Ви постійно шукаєте новаторські й оригінальні ідеї та захоплюєтеся технологіями. Ви оптиміст і завжди прагнете знайти нестандартні способи робити добро іншим. Ви любите далекі подорожі та дослідницькі експедиції.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="88"/>
@@ -585,7 +585,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="196"/>
         <source>Download Orvane Softwares</source>
         <extracomment>caption of the other-programs panel, one line of 10 pt bold in 249 px</extracomment>
-        <translation>Завантажити Orvane Softwares</translation>
+        <translation>Завантажте Orvane Softwares</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="204"/>

@@ -160,13 +160,13 @@
         <location filename="../src/web/promotion.cpp" line="20"/>
         <source>The Most Popular Online Orvane Discussion Board. Best Resource For Everything Orvane. Visit %1 Now</source>
         <extracomment>link across the top of the main and the result window, 9 pt bold underlined, centred in 454 x 29 px (2 lines); %1 the forum&apos;s host name (www.halvexa.example)</extracomment>
-        <translation>Diễn đàn Orvane trực tuyến được yêu thích nhất, nguồn thông tin tốt nhất về mọi thứ liên quan đến Orvane. Ghé thăm %1 ngay!</translation>
+        <translation>Diễn đàn Orvane được yêu thích nhất, nguồn thông tin tốt nhất về mọi mặt của Orvane. Ghé thăm %1 ngay!</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>Gắn thương hiệu trang của bạn lên phần mềm này, tăng độ gắn bó và lượt truy cập. Tên và liên kết trang đặt tại đây. Xem “Trợ giúp”. Nhấp để biết thêm về đồng thương hiệu.</translation>
+        <translation>Gắn thương hiệu trang của bạn lên phần mềm này, tăng độ gắn bó và lượt truy cập. Đặt tên và liên kết trang tại đây. Xem “Trợ giúp”. Nhấp để biết thêm về đồng thương hiệu.</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -190,7 +190,7 @@
         <location filename="../src/result/signdescriptions.cpp" line="20"/>
         <source>You are a firm believer in your ideas and will make the utmost effort to make the world see it. And you may go to extreme measures to achieve this. Be careful not to develop this attitude. You may a bit prejudiced in your thinking.</source>
         <extracomment>the sign&apos;s description, about 7 lines of 8 pt bold in 457 x 105 px; its English slips are the original&apos;s: translate what it means, correctly</extracomment>
-        <translation>Bạn tin tưởng mạnh mẽ vào ý tưởng của mình và sẽ dốc hết sức để thế giới nhận ra chúng. Vì thế, bạn có thể dùng đến những biện pháp cực đoan. Hãy cẩn thận, đừng để thái độ này trở nên cố hữu. Cách nghĩ của bạn có thể hơi thiên kiến.</translation>
+        <translation>Bạn tin tưởng mạnh mẽ vào ý tưởng của mình và sẽ dốc hết sức để thế giới nhận ra chúng. Để đạt được điều đó, bạn có thể dùng đến cả những biện pháp cực đoan. Hãy cẩn thận, đừng để thái độ này trở nên cố hữu. Cách nghĩ của bạn có thể hơi thiên kiến.</translation>
     </message>
     <message>
         <location filename="../src/result/signdescriptions.cpp" line="27"/>
@@ -548,7 +548,7 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="110"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <extracomment>appeal, 10 pt bold wrapped in 465 x 73 px (4 lines); %1 the forum&apos;s domain (halvexa.example), three times</extracomment>
-        <translation>Hãy thường xuyên truy cập %1. Ủng hộ %1 bằng cách tham gia thảo luận và các hoạt động khác. Nếu bạn không thường xuyên truy cập %1, các phần mềm này không thể được hỗ trợ và duy trì.</translation>
+        <translation>Hãy thường xuyên truy cập %1. Ủng hộ %1 bằng cách tham gia thảo luận và các hoạt động khác. Nếu bạn không thường xuyên ghé %1, các phần mềm này không thể được duy trì.</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="118"/>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Backspace</source>
-        <translation>Tilbake</translation>
+        <translation>Tilbaketast</translation>
     </message>
 </context>
 <context>
