@@ -166,7 +166,7 @@
         <location filename="../src/web/promotion.cpp" line="30"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>offer at the foot of the main and the result window, 8 pt bold underlined wrapped in 383 x 41 px (3 lines); &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;; the English spacing slips are the original&apos;s, write the translation correctly</extracomment>
-        <translation>ใส่แบรนด์เว็บไซต์ของคุณในซอฟต์แวร์นี้ เพิ่มความภักดีและผู้เข้าชมเว็บไซต์ ใส่ชื่อและลิงก์ของคุณได้ที่นี่ ดูรายละเอียดใน “วิธีใช้” คลิกที่นี่เพื่อดูข้อมูลการร่วมแบรนด์</translation>
+        <translation>ใส่แบรนด์เว็บไซต์คุณ ในซอฟต์แวร์นี้ เพิ่มความภักดีและผู้เข้าชม ใส่ชื่อและลิงก์ของเว็บไซต์ที่นี่ ดู “วิธีใช้” หรือคลิกที่นี่ เพื่อดูข้อมูลการร่วมแบรนด์</translation>
     </message>
     <message>
         <location filename="../src/web/promotion.cpp" line="39"/>
@@ -364,7 +364,7 @@
         <location filename="../src/result/frmabout.cpp" line="57"/>
         <source>HX Qelvaris describes the placement of Uranus in your birth chart. This new planet is also known as the Revolutionary Planet. This sign shows the rebel side of your personality. Copyright Halvexa, all rights reserved.</source>
         <extracomment>about box text, 8 pt wrapped in 399 x 57 px (about 4 lines); &quot;HX Qelvaris&quot; is the program&apos;s name and Halvexa the maker&apos;s, keep both</extracomment>
-        <translation>HX Qelvaris อธิบายตำแหน่งของดาวยูเรนัสในดวงชะตากำเนิดของคุณ ดาวเคราะห์ดวงใหม่นี้ยังได้ชื่อว่าดาวแห่งการปฏิวัติ ราศีของดาวดวงนี้บอกถึงด้านที่เป็นกบฏในบุคลิกภาพของคุณ ลิขสิทธิ์เป็นของ Halvexa สงวนสิทธิ์ทุกประการ</translation>
+        <translation>HX Qelvaris อธิบายตำแหน่งดาวยูเรนัส ในดวงชะตากำเนิดของคุณ ดาวเคราะห์ดวงใหม่นี้ ยังได้ชื่อว่าดาวแห่งการปฏิวัติ ราศีของดาวดวงนี้ บอกถึงด้านที่เป็นกบฏ ในบุคลิกภาพของคุณ ลิขสิทธิ์เป็นของ Halvexa สงวนสิทธิ์ทุกประการ</translation>
     </message>
     <message>
         <location filename="../src/result/frmabout.cpp" line="63"/>
@@ -530,13 +530,13 @@
         <location filename="../src/web/frmnagscreen2.cpp" line="56"/>
         <source>If you have enjoyed this software you will surely be interested in our other Orvane Softwares. From a single software, we have now grown to become the world’s largest resource of orvane softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>first paragraph of the other-programs panel (9 pt wrapped in 233 x 257 px together with the second one, about 19 lines in all); &quot;Orvane Softwares&quot; is the suite&apos;s name</extracomment>
-        <translation>หากคุณชอบซอฟต์แวร์นี้ คุณจะต้องสนใจ Orvane Softwares อื่น ๆ ของเราอย่างแน่นอน จากซอฟต์แวร์เพียงตัวเดียว วันนี้เราเติบโตจนกลายเป็นแหล่งรวมซอฟต์แวร์ Orvane ที่ใหญ่ที่สุดในโลก ไม่ว่าจะเป็นโหราศาสตร์ พลังจิต ไพ่ทาโรต์ เลขศาสตร์ หรือศาสตร์ลี้ลับ เรามีโปรแกรมครบทุกด้าน ให้ผู้ใช้เลือกได้หลากหลายตามความสนใจ</translation>
+        <translation>หากคุณชอบซอฟต์แวร์นี้ คุณจะต้องสนใจ Orvane Softwares อื่น ๆ ของเราอย่างแน่นอน จากซอฟต์แวร์เพียงตัวเดียว วันนี้เราเติบโตจนกลายเป็น แหล่งรวมซอฟต์แวร์ Orvane ที่ใหญ่ที่สุดในโลก ไม่ว่าจะเป็นโหราศาสตร์ พลังจิต ไพ่ทาโรต์ เลขศาสตร์ หรือศาสตร์ลี้ลับ เรามีโปรแกรมครบทุกด้าน ให้ผู้ใช้เลือกได้หลากหลาย ตามความสนใจ</translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="64"/>
         <source>All the programs in the Orvane Softwares suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
         <extracomment>second paragraph of the other-programs panel, after the first; keep the blank at its end</extracomment>
-        <translation>โปรแกรมทั้งหมดในชุด Orvane Softwares ใช้งานง่ายและไม่ซับซ้อน ไม่เพียงสนุกเท่านั้น แต่ยังให้ความรู้มากมายอีกด้วย ลองใช้วันนี้แล้วเล่าประสบการณ์ให้เพื่อนและครอบครัวฟัง </translation>
+        <translation>โปรแกรมทั้งหมดในชุด Orvane Softwares ใช้งานง่ายและไม่ซับซ้อน ไม่เพียงสนุกเท่านั้น แต่ยังให้ความรู้มากมายอีกด้วย ลองใช้วันนี้ แล้วเล่าประสบการณ์ให้เพื่อนและครอบครัวฟัง </translation>
     </message>
     <message>
         <location filename="../src/web/frmnagscreen2.cpp" line="102"/>

@@ -35,8 +35,8 @@ private slots:
     void numberLocale_data();
     void numberLocale();
     void listsShowTheLanguagesDigits();
-    void qtWordsWhereQtHasNone_data();
-    void qtWordsWhereQtHasNone();
+    void qtWordsInTheLanguage_data();
+    void qtWordsInTheLanguage();
     void gettextRules_data();
     void gettextRules();
     void everyShippedLanguageIsBuiltIn();
@@ -200,18 +200,21 @@ void tst_Languages::listsShowTheLanguagesDigits()
     QCOMPARE(lists(), (QStringList {"31", "1900", "2017", "2017"}));
 }
 
-void tst_Languages::qtWordsWhereQtHasNone_data()
+void tst_Languages::qtWordsInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("yes");
     QTest::addColumn<QString>("copy");
+    QTest::newRow("ar") << "ar" << QString::fromUtf8("&نعم") << QString::fromUtf8("ا&نسخ");
+    QTest::newRow("zh_TW") << "zh_TW" << QString::fromUtf8("是(&Y)") << QString::fromUtf8("複製(&C)");
     QTest::newRow("sk") << "sk" << QString::fromUtf8("&Áno") << QString::fromUtf8("&Kopírovať");
     QTest::newRow("vi") << "vi" << QString::fromUtf8("&Có") << QString::fromUtf8("&Sao chép");
 }
 
-// Qt's words the program shows, where Qt's catalogues lack them: Slovak has
-// a catalogue without the message boxes' buttons, Vietnamese none at all.
-void tst_Languages::qtWordsWhereQtHasNone()
+// Qt's words the program shows, from Qt's catalogue (under Wine the trimmed
+// copy the setup program ships) and from ours where Qt's lack them: Slovak
+// has a catalogue without the message boxes' buttons, Vietnamese none.
+void tst_Languages::qtWordsInTheLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, yes);

@@ -79,9 +79,10 @@ if(TARGET setup)
     add_test(NAME wine_setup
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup.sh ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe)
     # The setup program, the installed program and the uninstaller in a
-    # German and a Japanese user's language, and in English for a
-    # Lithuanian user, whose language neither speaks.
-    foreach(locale de_DE ja_JP lt_LT)
+    # German, a Japanese, an Egyptian (right to left) and a Taiwanese user's
+    # language, and in English for a Lithuanian user, whose language neither
+    # speaks.
+    foreach(locale de_DE ja_JP ar_EG zh_TW lt_LT)
         add_test(NAME wine_languages_${locale}
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/languages.sh
                     ${PROJECT_BINARY_DIR}/HXFreeQelvarisSetup.exe ${locale})

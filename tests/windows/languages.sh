@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The setup program and the program it installs in the user's display
 # language, under Wine's virtual desktop with the system locale of a German,
-# a Japanese or a Lithuanian user (Wine takes the display language from
-# LC_ALL): the setup program's pages speak it, in NSIS's words and the setup
-# program's own; its finish page starts the installed program, which speaks
+# a Japanese, an Egyptian, a Taiwanese or a Lithuanian user (Wine takes the
+# display language from LC_ALL): the setup program's pages speak it, in
+# NSIS's words and the setup program's own, mirrored for Arabic; its finish
+# page starts the installed program, which speaks
 # it too: a screen reader is told the result of a find in it; and the
 # uninstaller's first page speaks it. A language neither speaks
 # (Lithuanian) gets English throughout.
@@ -33,6 +34,19 @@ ja_JP)
     result="あなたの出生図で天王星があるサインは 射手座。"
     uninstall_button="ｱﾝｲﾝｽﾄｰﾙ(&U)"
     ;;
+ar_EG)
+    install_button="&تنصيب"
+    cancel_button="إلغاء"
+    start_box="تشغيل HX Qelvaris"
+    result="يقع أورانوس في خريطتك الفلكية في برج القوس."
+    uninstall_button="&إزالة"
+    ;;
+zh_TW)
+    install_button="安裝(&I)"
+    start_box="執行 HX Qelvaris"
+    result="您星盤中的天王星位於射手座。"
+    uninstall_button="解除安裝(&U)"
+    ;;
 lt_LT)
     install_button="&Install"
     start_box="Start HX Qelvaris"
@@ -58,6 +72,15 @@ eventually setup_shown || fail "the setup program showed no page: $(probe list)"
 probe texts "${setup_line%% *}" | grep -qxF "$install_button" \
     || fail "the folder page has no \"$install_button\": $(probe texts "${setup_line%% *}")"
 echo "$locale: the folder page speaks it: ok"
+# A right-to-left language's pages are mirrored: Cancel left of Install.
+if [[ -n ${cancel_button:-} ]]; then
+    edges=$(probe edges "${setup_line%% *}")
+    install_x=$(awk -v text="$install_button" '{x = $1; sub(/^[^ ]* /, "")} $0 == text {print x}' <<<"$edges")
+    cancel_x=$(awk -v text="$cancel_button" '{x = $1; sub(/^[^ ]* /, "")} $0 == text {print x}' <<<"$edges")
+    [[ -n $install_x && -n $cancel_x ]] && ((cancel_x < install_x)) \
+        || fail "the folder page is not mirrored: Install at ${install_x:-?}, Cancel at ${cancel_x:-?}"
+    echo "$locale: the folder page is mirrored: ok"
+fi
 
 send_keys Return # Install
 finish_page_shown() {
@@ -69,7 +92,9 @@ echo "$locale: the finish page speaks it: ok"
 send_keys Return # Finish, the program's start ticked
 probe wait "$main_title" 476 F 30 >/dev/null || fail "Finish did not start the installed program: $(probe list)"
 send_type anna
-send_keys alt+q
+# The find button: Tab to it, as its access key may be a letter of the
+# language (Enter is Exit).
+send_keys Tab Tab Tab Tab space
 result_line=$(probe wait "$main_title" 473 FK 20) || fail "no result window: $(probe list)"
 told=$(uia "$result_line")
 [[ $told == *$'\ndescription: '"$result"* ]] || fail "a screen reader is told of the result: $told"

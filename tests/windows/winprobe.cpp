@@ -19,6 +19,9 @@
 //       message box's message among them (Qt's own controls are no windows,
 //       and Qt 6 tells screen readers through UI Automation alone, which
 //       Wine does not serve)
+//   winprobe edges HWND
+//       as texts, each line starting with the control's left edge on the
+//       screen: "LEFT text" (a mirrored dialog has its buttons swapped)
 //   winprobe above HWND OTHER
 //       status 0 when HWND lies above OTHER in the stacking order
 //   winprobe close HWND
@@ -238,6 +241,18 @@ int main(int argc, char *argv[])
                 wchar_t text[2048] = {};
                 if (GetWindowTextW(child, text, 2048) > 0)
                     std::printf("%s\n", utf8(text).c_str());
+                return TRUE;
+            },
+            0);
+        status = 0;
+    } else if (command == "edges" && argc > 2) {
+        EnumChildWindows(
+            handle(argv[2]),
+            [](HWND child, LPARAM) -> BOOL {
+                wchar_t text[2048] = {};
+                RECT place {};
+                if (GetWindowTextW(child, text, 2048) > 0 && GetWindowRect(child, &place))
+                    std::printf("%ld %s\n", place.left, utf8(text).c_str());
                 return TRUE;
             },
             0);
