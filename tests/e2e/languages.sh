@@ -13,17 +13,38 @@ record_opened_pages
 
 tab=$'\t'
 
+# Answers the update question of the program started in language $1 with
+# No, after a reader finds its buttons $2 and $3 (Qt's own words); $main is
+# then the main window.
+answer_question_no() {
+    local question
+    question=$(wait_window "HX Qelvaris")
+    [[ -n $question ]] || fail "$1: no update question"
+    expect_read "$1 question" "push button${tab}$2${tab}" "push button${tab}$3${tab}"
+    press_in "$question" Tab space # No
+    main=$(wait_window "HX Qelvaris v1.25")
+    [[ -n $main ]] || fail "$1: no main window"
+}
+
+# What a reader is told of the showing window: the result window's heading,
+# sign and description.
+shown_description() {
+    /usr/bin/python3 - <<'EOF'
+import pyatspi
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "HXFreeQelvaris":
+        for window in app:
+            if window.getState().contains(pyatspi.STATE_SHOWING) and window.description:
+                print(window.description)
+EOF
+}
+
 # German: a day stored in the German short format 20 days back brings the
 # question first.
 write_reminder_date "$(date -d '20 days ago' '+%d.%m.%Y')"
 LC_ALL=de_DE.UTF-8 start_program
 pid=$started
-question=$(wait_window "HX Qelvaris")
-[[ -n $question ]] || fail "German: no update question"
-expect_read "German question" "push button${tab}Ja${tab}" "push button${tab}Nein${tab}"
-press_in "$question" Tab space # Nein
-main=$(wait_window "HX Qelvaris v1.25")
-[[ -n $main ]] || fail "German: no main window"
+answer_question_no German Ja Nein
 expect_read "German main window" \
     "text${tab}Name${tab}Name" \
     "combo box${tab}1${tab}Tag" \
@@ -37,15 +58,7 @@ xdotool key alt+q
 result=$(window_of_width "HX Qelvaris v1.25" 473)
 [[ -n $result ]] || fail "German: no result window"
 expect_read "German result window" "push button${tab}Zurück${tab}" "push button${tab}Beenden${tab}"
-sign=$(/usr/bin/python3 - <<'EOF'
-import pyatspi
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.name == "HXFreeQelvaris":
-        for window in app:
-            if window.getState().contains(pyatspi.STATE_SHOWING) and window.description:
-                print(window.description)
-EOF
-)
+sign=$(shown_description)
 # 1 January 1900: Uranus in Sagittarius.
 [[ $sign == "Dein Uranus steht im Zeichen Schütze."* ]] || fail "German: the result reads \"$sign\""
 eventually has_keyboard "$result" || fail "German: the result window has no keyboard"
@@ -69,12 +82,7 @@ stop_program "$pid"
 write_reminder_date "$(date -d '20 days ago' '+%F')"
 LC_ALL=ar_EG.UTF-8 start_program
 pid=$started
-question=$(wait_window "HX Qelvaris")
-[[ -n $question ]] || fail "Arabic: no update question"
-expect_read "Arabic question" "push button${tab}نعم${tab}" "push button${tab}لا${tab}"
-press_in "$question" Tab space # No
-main=$(wait_window "HX Qelvaris v1.25")
-[[ -n $main ]] || fail "Arabic: no main window"
+answer_question_no Arabic نعم لا
 # The lists as a reader finds them, with their left edges: day_x, year_x for
 # the day and year lists showing $1 and $2, month for one showing $3.
 read_lists() {
@@ -93,15 +101,7 @@ xdotool type --delay 20 anna
 xdotool key --delay 60 Tab Tab Tab Tab space
 result=$(window_of_width "HX Qelvaris v1.25" 473)
 [[ -n $result ]] || fail "Arabic: no result window"
-sign=$(/usr/bin/python3 - <<'EOF2'
-import pyatspi
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.name == "HXFreeQelvaris":
-        for window in app:
-            if window.getState().contains(pyatspi.STATE_SHOWING) and window.description:
-                print(window.description)
-EOF2
-)
+sign=$(shown_description)
 # 1 January 1900: Uranus in Sagittarius.
 [[ $sign == *"القوس"* ]] || fail "Arabic: the result reads \"$sign\""
 stop_program "$pid"
