@@ -100,9 +100,12 @@ QLocale numberLocaleFor(const QStringList &preferences, const QLocale &regional)
         if (served->isEmpty())
             break;
         const QLocale language(localeName(entry));
-        // The regional settings say which digits the user writes, where they
-        // are for the same language (ar_MA's own, whatever the entry's region).
-        return regional.language() == language.language() ? regional : language;
+        // The regional settings' region says which digits the user writes,
+        // where they are for the same language (ar_MA's, whatever the entry's
+        // region); the digits are those the locale data gives that region,
+        // not a system's native-digit setting that its software leaves unused
+        // (Thai).
+        return regional.language() == language.language() ? QLocale(regional.name()) : language;
     }
     return QLocale::c();
 }
