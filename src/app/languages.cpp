@@ -8,16 +8,8 @@
 
 #include <optional>
 
-const QStringList shippedTranslations {
-    QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("pt_BR"),
-    QStringLiteral("it"), QStringLiteral("ru"), QStringLiteral("pl"), QStringLiteral("tr"),
-    QStringLiteral("ja"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), QStringLiteral("ar"),
-    QStringLiteral("fa"), QStringLiteral("he"), QStringLiteral("ko"), QStringLiteral("vi"),
-    QStringLiteral("th"), QStringLiteral("id"), QStringLiteral("uk"), QStringLiteral("nl"),
-    QStringLiteral("el"), QStringLiteral("ro"), QStringLiteral("cs"), QStringLiteral("hu"),
-    QStringLiteral("sv"), QStringLiteral("da"), QStringLiteral("fi"), QStringLiteral("nb"),
-    QStringLiteral("sk"), QStringLiteral("bg"), QStringLiteral("hr"), QStringLiteral("ca"),
-};
+// hx_languages of the top CMakeLists.txt, which builds their files in.
+const QStringList shippedTranslations = QStringLiteral(HX_LANGUAGES).split(QLatin1Char(','));
 
 namespace {
 
